@@ -1,0 +1,405 @@
+#include "TFormRechner.h"
+
+#include "ClickableImage.h"
+#include "Glyphs.h"
+#include "UpperCaseValidator.h"
+#include "VehicleLists.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainterPath>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+namespace zorvik {
+
+namespace {
+
+const QColor kWindowColour(235, 233, 226);
+const QColor kComputedFieldColour(233, 233, 233);
+const QColor kNavy(0, 0, 128);
+const QColor kMaroon(128, 0, 0);
+
+QFont tahoma(int pixelSize, bool bold = false)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+template <typename Widget> Widget* named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint position)
+{
+    auto* label = named(new QLabel(text, parent), name);
+    label->setFont(tahoma(11));
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+enum class Digits { Any, Only };
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, QRect geometry, const QString& accessibleName,
+                    Digits digits = Digits::Any, const QColor& textColour = kNavy)
+{
+    auto* edit = named(new QLineEdit(parent), name);
+    edit->setGeometry(geometry);
+    edit->setFrame(false);
+    edit->setFont(tahoma(13));
+    edit->setAccessibleName(accessibleName);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, textColour);
+    edit->setPalette(palette);
+    // A soft lowered bevel in place of a frame.
+    edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid; border-color: #a0a0a0 "
+                                       "#ffffff #ffffff #a0a0a0; padding-left: 2px; }"));
+    if (digits == Digits::Only) {
+        static const QRegularExpression digitsOnly(QStringLiteral("[0-9]*"));
+        edit->setValidator(new QRegularExpressionValidator(digitsOnly, edit));
+    }
+    return edit;
+}
+
+void makeComputed(QLineEdit* edit)
+{
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, kComputedFieldColour);
+    edit->setPalette(palette);
+    edit->setStyleSheet(edit->styleSheet().replace(QLatin1String("QLineEdit {"),
+                                                   QLatin1String("QLineEdit { background: #e9e9e9;")));
+}
+
+QComboBox* makeList(QWidget* parent, const char* name, QRect geometry, const QStringList& items,
+                    const QString& accessibleName)
+{
+    auto* list = named(new QComboBox(parent), name);
+    list->addItems(items);
+    list->setGeometry(geometry);
+    list->setFont(tahoma(13));
+    list->setAccessibleName(accessibleName);
+    return list;
+}
+
+QToolButton* makePictureButton(QWidget* parent, const char* name, QRect geometry, const QPixmap& glyph,
+                               const QString& hint)
+{
+    auto* button = named(new QToolButton(parent), name);
+    button->setGeometry(geometry);
+    button->setAutoRaise(true);
+    button->setIcon(QIcon(glyph));
+    button->setIconSize(glyph.size());
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QToolButton* makePanelButton(QWidget* parent, QFrame** panel, const char* panelName, const char* name,
+                             QRect geometry, const QString& caption)
+{
+    *panel = named(new QFrame(parent), panelName);
+    (*panel)->setGeometry(geometry);
+    (*panel)->setFrameShape(QFrame::StyledPanel);
+    auto* button = named(new QToolButton(*panel), name);
+    button->setGeometry(0, 0, geometry.width(), geometry.height());
+    button->setAutoRaise(true);
+    button->setText(caption);
+    button->setFont(tahoma(13));
+    button->setAccessibleName(caption);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+ClickableImage* makeTitleImage(QWidget* parent, const char* name, QRect geometry, const QPixmap& glyph,
+                               const QString& accessibleName)
+{
+    auto* image = named(new ClickableImage(parent), name);
+    image->setGeometry(geometry);
+    image->setPixmap(glyph);
+    image->setAlignment(Qt::AlignCenter);
+    image->setAccessibleName(accessibleName);
+    image->setAttribute(Qt::WA_TranslucentBackground);
+    return image;
+}
+
+} // namespace
+
+TFormRechner::TFormRechner(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FormRechner"));
+    setWindowTitle(QStringLiteral("Steuer/Quintaro '21"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFixedSize(367, 469);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kWindowColour);
+    setPalette(palette);
+    setFont(tahoma(11));
+
+    createControls();
+    createMenu();
+    setTabOrder();
+    connectHandlers();
+
+    TimerUpdate = named(new QTimer(this), "TimerUpdate");
+    TimerUpdate->setInterval(5000);
+    connectUpdateHandlers();
+}
+
+TFormRechner::~TFormRechner() = default;
+
+void TFormRechner::createControls()
+{
+    Panel1 = named(new QFrame(this), "Panel1");
+    Panel1->setGeometry(12, 5, width() - 24, 30);
+    auto* caption = new QLabel(QStringLiteral("Steuer/Quintaro '21"), Panel1);
+    caption->setObjectName(QStringLiteral("Panel1Caption"));
+    caption->setFont(tahoma(15));
+    caption->setGeometry(0, 0, Panel1->width(), Panel1->height());
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Panel1->installEventFilter(this);
+
+    Image1 = makeTitleImage(Panel1, "Image1", {10, 0, 30, 30}, menuGlyph(26), QStringLiteral("Menü"));
+    Image3 = makeTitleImage(Panel1, "Image3", {284, 2, 28, 28}, minimiseGlyph(20),
+                            QStringLiteral("Minimieren"));
+    Image2 = makeTitleImage(Panel1, "Image2", {313, 2, 28, 28}, closeGlyph(20),
+                            QStringLiteral("Schließen"));
+
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Kennzeichen"), {46, 56});
+    EditKennzeichen = makeEdit(this, "EditKennzeichen", {45, 71, 121, 21}, Label1->text());
+    EditKennzeichen->setValidator(new UpperCaseValidator(EditKennzeichen));
+
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Erstzulassung Monat/Jahr"), {190, 56});
+    EditMonat = makeList(this, "EditMonat", {188, 71, 80, 21}, monthNames(),
+                         QStringLiteral("Erstzulassung Monat"));
+    EditMonat->setFont(tahoma(11));
+    EditJahr = makeEdit(this, "EditJahr", {272, 71, 39, 21}, QStringLiteral("Erstzulassung Jahr"),
+                        Digits::Only, Qt::black);
+    EditJahr->setMaxLength(4);
+    EditJahr->setAlignment(Qt::AlignCenter);
+
+    Label3 = makeLabel(this, "Label3", QStringLiteral("Hersteller"), {46, 96});
+    EditHersteller = makeEdit(this, "EditHersteller", {45, 110, 121, 21}, Label3->text());
+    Label4 = makeLabel(this, "Label4", QStringLiteral("Typ"), {190, 94});
+    EditTyp = makeEdit(this, "EditTyp", {190, 110, 121, 21}, Label4->text());
+
+    Label9 = makeLabel(this, "Label9", QStringLiteral("Abgasnorm"), {46, 142});
+    ComboBox2 = makeList(this, "ComboBox2", {45, 157, 121, 24},
+                         emissionNormNames(),
+                         Label9->text());
+    ComboBox2->setCurrentIndex(3); // Euro 4
+    Label7 = makeLabel(this, "Label7", QStringLiteral("Kraftstoffart"), {190, 142});
+    ComboBox1 = makeList(this, "ComboBox1", {190, 157, 121, 24},
+                         fuelTypeNames(),
+                         Label7->text());
+
+    const QColor windowText = palette().color(QPalette::WindowText);
+    LabelHubraum = makeLabel(this, "LabelHubraum", QStringLiteral("Hubraum ccm"), {46, 192});
+    EditCcm = makeEdit(this, "EditCcm", {45, 207, 121, 21}, LabelHubraum->text(), Digits::Only,
+                       windowText);
+    EditCcm->setMaxLength(5);
+    EditCcm->setText(QStringLiteral("0"));
+    EditCcm->installEventFilter(this);
+
+    Label24 = makeLabel(this, "Label24", QStringLiteral("Laufleistung/Jahr"), {189, 188});
+    EditLauf = makeEdit(this, "EditLauf", {190, 207, 121, 21}, Label24->text(), Digits::Only);
+    EditLauf->setAlignment(Qt::AlignRight);
+    Label5 = makeLabel(this, "Label5", QStringLiteral("Km"), {315, 210});
+
+    LabelGewicht = makeLabel(this, "LabelGewicht", QStringLiteral("Zul. Gesamtgewicht Kg"), {46, 238});
+    EditGewicht = makeEdit(this, "EditGewicht", {45, 253, 121, 21}, LabelGewicht->text(),
+                           Digits::Only, windowText);
+    EditGewicht->setMaxLength(5);
+    EditGewicht->setText(QStringLiteral("0"));
+    EditGewicht->installEventFilter(this);
+
+    Label16 = makeLabel(this, "Label16", QStringLiteral("(Norm)Verbrauch"), {190, 240});
+    EditVerbrauch = makeEdit(this, "EditVerbrauch", {190, 253, 118, 21}, Label16->text());
+    EditVerbrauch->setAlignment(Qt::AlignRight);
+    Label17 = makeLabel(this, "Label17", QStringLiteral("L/100 Km"), {315, 257});
+
+    Label25 = makeLabel(this, "Label25", QStringLiteral("CO2/Jahr"), {45, 292});
+    SpeedButton3 = makePictureButton(this, "SpeedButton3", {151, 288, 28, 24}, sumGlyph(20),
+                                     QStringLiteral("Gesamtemissionen bis 100.000 Km berechnen"));
+    EditCOtotal = makeEdit(this, "EditCOtotal", {190, 288, 118, 21}, Label25->text(), Digits::Only);
+    EditCOtotal->setAlignment(Qt::AlignRight);
+    makeComputed(EditCOtotal);
+    EditCOtotal->installEventFilter(this);
+    LabelGramm = makeLabel(this, "LabelGramm", QStringLiteral("g"), {312, 291});
+
+    Label18 = makeLabel(this, "Label18", QStringLiteral("CO2-Emissionen"), {46, 325});
+    SpeedButton1 = makePictureButton(this, "SpeedButton1", {151, 318, 28, 24}, co2Glyph(22),
+                                     QStringLiteral("CO2 Emissionen in Gramm pro Kilometer berechnen"));
+    EditCO2 = makeEdit(this, "EditCO2", {190, 319, 118, 21}, Label18->text(), Digits::Only);
+    EditCO2->setAlignment(Qt::AlignRight);
+    makeComputed(EditCO2);
+    Label19 = makeLabel(this, "Label19", QStringLiteral("g/Km"), {312, 322});
+
+    Label8 = makeLabel(this, "Label8", QStringLiteral("Steuer"), {45, 354});
+    CheckBox1 = named(new QCheckBox(QStringLiteral("Ohne Cent"), this), "CheckBox1");
+    CheckBox1->setGeometry(82, 352, 74, 17);
+    CheckBox1->setChecked(true);
+    CheckBox1->setAutoFillBackground(true);
+    QPalette silver = CheckBox1->palette();
+    silver.setColor(QPalette::Window, QColor(192, 192, 192));
+    CheckBox1->setPalette(silver);
+    CheckBox1->setAccessibleName(CheckBox1->text());
+    SpeedButton2 = makePictureButton(this, "SpeedButton2", {151, 347, 28, 24}, taxGlyph(20),
+                                     QStringLiteral("Kfzsteuer berechnen"));
+    Edit1 = makeEdit(this, "Edit1", {190, 348, 118, 21}, Label8->text(), Digits::Any, kMaroon);
+    Edit1->setReadOnly(true);
+    Edit1->setAlignment(Qt::AlignRight);
+    Edit1->setFont(tahoma(13, true));
+    makeComputed(Edit1);
+    Label6 = makeLabel(this, "Label6", QStringLiteral("€/Jahr"), {312, 352});
+
+    SpeedButton5 = makePanelButton(this, &Panel3, "Panel3", "SpeedButton5", {46, 385, 120, 30},
+                                   QStringLiteral("Neu"));
+    SpeedButton4 = makePanelButton(this, &Panel2, "Panel2", "SpeedButton4", {194, 384, 120, 30},
+                                   QStringLiteral("Beenden"));
+    Label13 = makeLabel(this, "Label13", QStringLiteral("Alle Berechnungen ohne Gerwähr"), {100, 432});
+}
+
+void TFormRechner::createMenu()
+{
+    PopupMenu = named(new QMenu(this), "PopupMenu");
+    auto addItem = [this](const char* name, const QString& caption) {
+        QAction* action = PopupMenu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    auto addSeparator = [this](const char* name) {
+        PopupMenu->addSeparator()->setObjectName(QLatin1String(name));
+    };
+    Open1 = addItem("Open1", QStringLiteral("Öffnen"));
+    Speichern1 = addItem("Speichern1", QStringLiteral("Speichern..."));
+    Drucken2 = addItem("Drucken2", QStringLiteral("Drucken"));
+    addSeparator("Drucken1");
+    Umrechnen1 = addItem("Umrechnen1", QStringLiteral("Umrechnen"));
+    Update1 = addItem("Update1", QStringLiteral("Update"));
+    addSeparator("N1");
+    Hilfe1 = addItem("Hilfe1", QStringLiteral("Hilfe"));
+    ber1 = addItem("ber1", QStringLiteral("Über..."));
+    addSeparator("N2");
+    Beenden1 = addItem("Beenden1", QStringLiteral("Beenden"));
+
+    // Items whose window is not attached stay disabled (attachWindows).
+    for (QAction* item : {Open1, Speichern1, Drucken2, Umrechnen1, Update1, ber1})
+        item->setEnabled(false);
+}
+
+void TFormRechner::setTabOrder()
+{
+    const QWidget* order[] = {EditKennzeichen, EditJahr,    EditHersteller, EditTyp, ComboBox2,
+                              ComboBox1,       EditLauf,    EditVerbrauch,  EditCOtotal, EditCO2,
+                              Edit1,           EditCcm,     EditGewicht,    CheckBox1, EditMonat};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+}
+
+void TFormRechner::connectHandlers()
+{
+    connect(Image1, &ClickableImage::clicked, this, &TFormRechner::Image1Click);
+    connect(Image2, &ClickableImage::clicked, this, &TFormRechner::Image2Click);
+    connect(Image3, &ClickableImage::clicked, this, &TFormRechner::Image3Click);
+    connect(Hilfe1, &QAction::triggered, this, &TFormRechner::Inhalt1Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TFormRechner::BitBtn2Click);
+    connect(Beenden1, &QAction::triggered, this, &TFormRechner::BitBtn2Click);
+    connect(SpeedButton5, &QToolButton::clicked, this, &TFormRechner::ButtonNeuClick);
+    connect(EditMonat, &QComboBox::activated, this, &TFormRechner::EditMonatSelect);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { BitBtn4Click(SpeedButton1); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { BitBtn4Click(SpeedButton3); });
+
+    connectTaxHandlers();
+    connectFileHandlers();
+    connectToolHandlers();
+}
+
+void TFormRechner::attachWindows(const CompanionWindows& windows)
+{
+    m_windows = windows;
+    Umrechnen1->setEnabled(windows.umrech != nullptr);
+    ber1->setEnabled(windows.about != nullptr);
+    Update1->setEnabled(windows.update != nullptr);
+}
+
+void TFormRechner::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFormRechner::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+void TFormRechner::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1)
+        Inhalt1Click();
+    QWidget::keyPressEvent(event);
+}
+
+void TFormRechner::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Rounded corners with a radius of 20 pixels.
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(rect()), 20, 20);
+    setMask(QRegion(outline.toFillPolygon().toPolygon()));
+}
+
+bool TFormRechner::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == EditCcm && event->type() == QEvent::FocusIn)
+        EditCcmEnter();
+    else if (watched == EditGewicht && event->type() == QEvent::FocusIn)
+        EditGewichtEnter();
+    else if (watched == EditCOtotal && event->type() == QEvent::FocusIn)
+        EditCOtotalEnter();
+    else if (watched == Panel1) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            Panel1MouseDown(mouse->button());
+            if (m_dragging)
+                m_dragOffset = mouse->globalPosition().toPoint() - pos();
+            return true;
+        case QEvent::MouseMove:
+            if (m_dragging)
+                move(mouse->globalPosition().toPoint() - m_dragOffset);
+            return m_dragging;
+        case QEvent::MouseButtonRelease:
+            m_dragging = false;
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace zorvik

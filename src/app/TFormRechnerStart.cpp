@@ -1,0 +1,123 @@
+// Showing and closing the main window, its title strip, "Neu" and the field handlers.
+#include "TFormRechner.h"
+
+#include "Folders.h"
+#include "Shell.h"
+#include "UpdateProtocol.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QWindow>
+
+namespace zorvik {
+
+void TFormRechner::FormShow()
+{
+    UpdateTicks = 0;
+    CurrentVehicleFile.clear();
+    for (QLineEdit* edit : {EditLauf, EditVerbrauch, EditCOtotal, EditCO2})
+        edit->clear();
+
+    const QDate today = QDate::currentDate();
+    EditJahr->setText(QString::number(today.year()));
+    EditMonat->setCurrentIndex(today.month() - 1);
+    // The stored month follows what the list shows, so the tax uses the month the user sees.
+    RegistrationMonth = today.month();
+
+    formFileLocations();
+    StartUpdateCheck();
+}
+
+void TFormRechner::formFileLocations()
+{
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    ProgramFolder = QDir(program.absolutePath()).filePath(QString());
+    if (!ProgramFolder.endsWith(QLatin1Char('/')))
+        ProgramFolder += QLatin1Char('/');
+    ProgramFileName = program.fileName();
+    UpdateExchangeFilePath =
+        QDir(temporaryFolder()).filePath(update::exchangeFileName(ProgramFileName));
+    CheckerFile = ProgramFolder + QStringLiteral("checkup");
+    HelpFile = ProgramFolder + QStringLiteral("hilfe/index.html");
+
+    // The data folder is where the file dialogs start; without it, the program's own folder.
+    const QString dataFolder = QDir(userDataFolder()).filePath(QStringLiteral("melvast"));
+    DataFolder = QDir().mkpath(dataFolder) && QFileInfo(dataFolder).isDir()
+                     ? dataFolder + QLatin1Char('/')
+                     : ProgramFolder;
+}
+
+void TFormRechner::FormClose()
+{
+    if (!UpdateExchangeFilePath.isEmpty())
+        QFile::remove(UpdateExchangeFilePath);
+}
+
+void TFormRechner::Panel1MouseDown(Qt::MouseButton button)
+{
+    Q_UNUSED(button); // any button moves the window
+    QWindow* window = windowHandle();
+    // Where the window system cannot move the window itself, the strip drags it by hand.
+    m_dragging = !(window && window->startSystemMove());
+}
+
+void TFormRechner::Image1Click()
+{
+    PopupMenu->popup(mapToGlobal(QPoint(0, 0)) + QPoint(10, 40));
+}
+
+void TFormRechner::Image2Click()
+{
+    close();
+}
+
+void TFormRechner::Image3Click()
+{
+    showMinimized();
+}
+
+void TFormRechner::Inhalt1Click()
+{
+    Shell::openUrl(QUrl::fromLocalFile(HelpFile));
+}
+
+void TFormRechner::BitBtn2Click()
+{
+    close();
+}
+
+void TFormRechner::ButtonNeuClick()
+{
+    for (QLineEdit* edit : {EditCOtotal, EditCO2, Edit1, EditKennzeichen})
+        edit->clear();
+    EditMonat->setCurrentIndex(-1);
+    // No month shown, so none is used: the tax calculation asks for a date.
+    RegistrationMonth = -1;
+    for (QLineEdit* edit :
+         {EditJahr, EditHersteller, EditTyp, EditCcm, EditLauf, EditGewicht, EditVerbrauch})
+        edit->clear();
+}
+
+void TFormRechner::EditMonatSelect(int index)
+{
+    RegistrationMonth = index + 1;
+}
+
+void TFormRechner::EditCcmEnter()
+{
+    EditCcm->clear();
+}
+
+void TFormRechner::EditGewichtEnter()
+{
+    EditGewicht->clear();
+}
+
+} // namespace zorvik

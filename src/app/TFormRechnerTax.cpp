@@ -1,0 +1,10 @@
+// The vehicle tax.
+#include "TFormRechner.h"
+
+namespace zorvik {
+
+void TFormRechner::connectTaxHandlers()
+{
+}
+
+} // namespace zorvik

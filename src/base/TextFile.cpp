@@ -1,0 +1,109 @@
+#include "TextFile.h"
+
+#include "Windows1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace zorvik {
+
+namespace {
+
+struct ByteOrderMark {
+    QByteArrayView bytes;
+    TextEncoding encoding;
+    QStringConverter::Encoding converter;
+};
+
+const ByteOrderMark kMarks[] = {
+    {"\xEF\xBB\xBF", TextEncoding::Utf8, QStringConverter::Utf8},
+    {"\xFF\xFE", TextEncoding::Utf16LE, QStringConverter::Utf16LE},
+    {"\xFE\xFF", TextEncoding::Utf16BE, QStringConverter::Utf16BE},
+};
+
+} // namespace
+
+DecodedText decodeText(const QByteArray& bytes)
+{
+    for (const ByteOrderMark& mark : kMarks) {
+        if (bytes.startsWith(mark.bytes)) {
+            QStringDecoder decoder(mark.converter, QStringConverter::Flag::Stateless);
+            return {decoder.decode(QByteArrayView(bytes).sliced(mark.bytes.size())), mark.encoding};
+        }
+    }
+    return {decodeWindows1252(bytes), TextEncoding::Ansi};
+}
+
+QStringList splitLines(QStringView text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.mid(start, i - start).toString());
+        if (c == QLatin1Char('\r') && i + 1 < size && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(text.mid(start).toString());
+    return lines;
+}
+
+std::optional<QByteArray> encodeText(QStringView text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Ansi)
+        return encodeWindows1252(text);
+    for (const ByteOrderMark& mark : kMarks) {
+        if (mark.encoding == encoding) {
+            QStringEncoder encoder(mark.converter, QStringConverter::Flag::Stateless);
+            QByteArray encoded = encoder.encode(text);
+            return mark.bytes.toByteArray() + encoded;
+        }
+    }
+    return std::nullopt;
+}
+
+QString joinLinesCrLf(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+std::optional<QByteArray> readWholeFile(const QString& path, QString* errorText)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errorText)
+            *errorText = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (errorText)
+            *errorText = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* errorText)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (errorText)
+            *errorText = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace zorvik

@@ -1,0 +1,30 @@
+#include "VehicleLists.h"
+
+namespace zorvik {
+
+const QStringList& monthNames()
+{
+    static const QStringList names = {
+        QStringLiteral("Januar"),  QStringLiteral("Februar"),  QStringLiteral("März"),
+        QStringLiteral("April"),   QStringLiteral("Mai"),      QStringLiteral("Juni"),
+        QStringLiteral("Juli"),    QStringLiteral("August"),   QStringLiteral("September"),
+        QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Dezember")};
+    return names;
+}
+
+const QStringList& fuelTypeNames()
+{
+    static const QStringList names = {QStringLiteral("Diesel"), QStringLiteral("Benzin"),
+                                      QStringLiteral("Autogas"), QStringLiteral("Elektro")};
+    return names;
+}
+
+const QStringList& emissionNormNames()
+{
+    static const QStringList names = {QStringLiteral("Euro 1"), QStringLiteral("Euro 2"),
+                                      QStringLiteral("Euro 3"), QStringLiteral("Euro 4"),
+                                      QStringLiteral("Euro 5"), QStringLiteral("Euro 6")};
+    return names;
+}
+
+} // namespace zorvik

@@ -1,0 +1,83 @@
+#include "TFormMess.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zorvik {
+
+namespace {
+
+const QColor kCircleColour(113, 0, 56);
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint position,
+                  int pixelSize, const QColor& colour, const QString& family = QStringLiteral("Tahoma"))
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TFormMess::TFormMess(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormMess"));
+    setWindowTitle(QStringLiteral("CO2-Emissionen"));
+    setModal(false);
+    setFixedSize(349, 500);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(239, 238, 233));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    Label1 = makeLabel(this, "Label1", QStringLiteral("nach 10.000Km"), {10, 12}, 13, Qt::black);
+    Label2 = makeLabel(this, "Label2", QStringLiteral("nach 50.000Km"), {125, 12}, 13, Qt::black);
+    Label3 = makeLabel(this, "Label3", QStringLiteral("nach 100.000Km"), {238, 12}, 13, Qt::black);
+    const QColor maroon(128, 0, 0);
+    Em1 = makeLabel(this, "Em1", QStringLiteral("1.0t"), {30, 34}, 16, maroon);
+    Em2 = makeLabel(this, "Em2", QStringLiteral("1.0t"), {150, 34}, 16, maroon);
+    Em3 = makeLabel(this, "Em3", QStringLiteral("1.0t"), {262, 34}, 16, maroon);
+
+    LabelCo = makeLabel(this, "LabelCo", QStringLiteral("199,0"), {74, 200}, 67, kCircleColour,
+                        QStringLiteral("Arial"));
+    LabelCo->setFixedSize(198, 90);
+    LabelCo->setAlignment(Qt::AlignCenter);
+    LabelBezeich = makeLabel(this, "LabelBezeich", QStringLiteral("g/Km"), {146, 432}, 19, Qt::black);
+
+    Button1 = new QPushButton(QStringLiteral("Schliessen"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(115, 467, 117, 25);
+    connect(Button1, &QPushButton::clicked, this, &TFormMess::Button1Click);
+}
+
+void TFormMess::Button1Click()
+{
+    hide();
+}
+
+void TFormMess::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    // The circle around the large per-km figure, filling the client area.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(kCircleColour);
+    pen.setWidth(3);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(rect().adjusted(2, 2, -2, -2));
+}
+
+} // namespace zorvik

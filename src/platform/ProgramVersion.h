@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace zorvik {
+
+// The file version that a program file carries, as four numbers joined by dots
+// ("Keine Versionsinformation" when the file carries none).
+QString programFileVersion(const QString& programPath);
+
+// The version of the running program, read from its own file.
+QString GetProgramVersion();
+
+} // namespace zorvik

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace zorvik {
+
+// What the program asks of the desktop: open an address or a document with the user's default
+// program, or start a program of its own. Tests install a handler that records the requests.
+class ShellHandler {
+public:
+    virtual ~ShellHandler() = default;
+    virtual bool openUrl(const QUrl& url) = 0;
+    virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
+};
+
+class Shell {
+public:
+    // Addresses and documents (a local file is given as a file URL).
+    static bool openUrl(const QUrl& url);
+    // A program started in the background without a window of its own; the caller does not wait.
+    static bool startDetached(const QString& program, const QStringList& arguments);
+
+    // nullptr restores the desktop.
+    static void setHandler(ShellHandler* handler);
+};
+
+} // namespace zorvik

@@ -1,0 +1,103 @@
+#include "UpdateProtocol.h"
+
+#include "BlankText.h"
+#include "TextFile.h"
+#include "UserError.h"
+
+#include <QList>
+
+#include <algorithm>
+
+namespace zorvik::update {
+
+QString shortUpdateRequestBody(const QString& appFileName)
+{
+    return QStringLiteral("AppName=") + appFileName + QStringLiteral("&MM_SUBMIT=Absenden");
+}
+
+QString fullUpdateRequestBody(const QString& appFileName, const QString& userName,
+                              const QString& ipAddress, const QString& date)
+{
+    return QStringLiteral("AppName=") + appFileName + QStringLiteral("&User=") + userName
+           + QStringLiteral("&IP=") + ipAddress + QStringLiteral("&Datum=") + date
+           + QStringLiteral("&MM_SUBMIT=Absenden");
+}
+
+QByteArray encodeRequestBody(const QString& body)
+{
+    if (auto ansi = encodeText(body, TextEncoding::Ansi))
+        return *ansi;
+    return body.toUtf8();
+}
+
+UpdateAnswer readUpdateAnswer(QStringView answerText)
+{
+    UpdateAnswer answer;
+    const QStringList lines = splitLines(answerText);
+    for (qsizetype i = 0; i < lines.size() && i < qsizetype(answer.lines.size()); ++i)
+        answer.lines[static_cast<std::size_t>(i)] = lines[i];
+    return answer;
+}
+
+QString plainSetupFileName(QStringView setupLine)
+{
+    const QString name = trimBlanks(setupLine);
+    const bool hasFolderPart = name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char('/'))
+                               || name.contains(QLatin1Char(':'));
+    if (hasFolderPart || name == QLatin1String(".") || name == QLatin1String(".."))
+        return {};
+    return name;
+}
+
+QString downloadAddress(const QString& host, const QString& setupFileName)
+{
+    return QStringLiteral("http://") + host + QLatin1String(kDownloadPath) + setupFileName;
+}
+
+QString exchangeFileName(const QString& programFileName)
+{
+    const qsizetype dot = programFileName.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? programFileName : programFileName.left(dot);
+    return stem + QStringLiteral(".dat");
+}
+
+namespace {
+
+bool hasNoNumbers(QStringView version)
+{
+    return isBlank(trimBlanks(version).remove(QLatin1Char('.')));
+}
+
+QList<qint32> versionNumbers(QStringView version)
+{
+    const QString trimmed = trimBlanks(version);
+    QList<qint32> numbers;
+    for (const QString& part : trimmed.split(QLatin1Char('.'))) {
+        const bool digitsOnly = std::all_of(part.cbegin(), part.cend(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
+        bool fits = true;
+        const qint32 number = part.isEmpty() ? 0 : part.toInt(&fits, 10);
+        if (!digitsOnly || !fits)
+            throw UserError(QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(trimmed));
+        numbers.append(number);
+    }
+    return numbers;
+}
+
+} // namespace
+
+VersionComparison compareVersions(QStringView localVersion, QStringView onlineVersion)
+{
+    if (hasNoNumbers(localVersion) || hasNoNumbers(onlineVersion))
+        return VersionComparison::NoVersionInformation;
+    QList<qint32> local = versionNumbers(localVersion);
+    QList<qint32> online = versionNumbers(onlineVersion);
+    while (local.size() < online.size())
+        local.append(0);
+    while (online.size() < local.size())
+        online.append(0);
+    return local < online ? VersionComparison::NewerRelease : VersionComparison::NoNewerRelease;
+}
+
+} // namespace zorvik::update

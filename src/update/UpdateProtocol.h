@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+namespace zorvik::update {
+
+inline constexpr char kUpdateCheckPath[] = "/resources/upcheck.php";
+inline constexpr char kDownloadPath[] = "/updates/downloads/";
+inline constexpr char kFormContentType[] = "application/x-www-form-urlencoded";
+// The update server knows its clients by these two header values.
+inline constexpr char kAcceptHeader[] = "text/html, */*";
+inline constexpr char kUserAgentHeader[] = "Mozilla/3.0 (compatible; Indy Library)";
+
+// The checker's request: AppName=<name>&MM_SUBMIT=Absenden, nothing percent-encoded.
+QString shortUpdateRequestBody(const QString& appFileName);
+// The dialog's request: AppName, User, IP, Datum, MM_SUBMIT in this order.
+QString fullUpdateRequestBody(const QString& appFileName, const QString& userName,
+                              const QString& ipAddress, const QString& date);
+// Bodies travel in Windows-1252; a character it cannot hold is sent as UTF-8 rather than lost.
+QByteArray encodeRequestBody(const QString& body);
+
+// The server's answer: line 1 the newest version, line 2 the setup file name, lines 3 and 4
+// information for the user. Missing lines read as empty; lines after the fourth are ignored.
+struct UpdateAnswer {
+    std::array<QString, 4> lines;
+
+    const QString& version() const { return lines[0]; }
+    const QString& setupLine() const { return lines[1]; }
+};
+UpdateAnswer readUpdateAnswer(QStringView answerText);
+
+// Line 2 trimmed, or empty when it is not a plain file name (a folder part, a colon, "." or "..").
+QString plainSetupFileName(QStringView setupLine);
+
+// "http://" + host + "/updates/downloads/" + setup file name, nothing encoded.
+QString downloadAddress(const QString& host, const QString& setupFileName);
+
+// The program file's name with its extension (from the last dot on) replaced by ".dat".
+QString exchangeFileName(const QString& programFileName);
+
+enum class VersionComparison { NoVersionInformation, NewerRelease, NoNewerRelease };
+
+// Compares number by number, a missing number counting as 0. Either side empty or dots only gives
+// NoVersionInformation; a part that is not a 32-bit number throws a UserError with the conversion
+// failure's German text.
+VersionComparison compareVersions(QStringView localVersion, QStringView onlineVersion);
+
+} // namespace zorvik::update

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ErrorHandlingApplication.h"
+
+#include <QLocale>
+#include <QTest>
+
+// A GUI test runs under the program's own application object (with its top-level error handler)
+// and in a German locale, whatever the machine's.
+#define ZORVIK_GUI_TEST_MAIN(TestObject)                                                           \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));                           \
+        zorvik::ErrorHandlingApplication app(argc, argv);                                          \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
+// A test of pure code: no GUI, German locale.
+#define ZORVIK_TEST_MAIN(TestObject)                                                               \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));                           \
+        QCoreApplication app(argc, argv);                                                          \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
