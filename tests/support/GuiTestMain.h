@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ErrorHandlingApplication.h"
+#include "TestMain.h"
 
 #include <QLocale>
 #include <QTest>
@@ -13,17 +14,6 @@
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));                           \
         zorvik::ErrorHandlingApplication app(argc, argv);                                          \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
-        TestObject test;                                                                           \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&test, argc, argv);                                                    \
-    }
-
-// A test of pure code: no GUI, German locale.
-#define ZORVIK_TEST_MAIN(TestObject)                                                               \
-    int main(int argc, char** argv)                                                                \
-    {                                                                                              \
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));                           \
-        QCoreApplication app(argc, argv);                                                          \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \

@@ -1,0 +1,272 @@
+#include "ClickableImage.h"
+#include "GuiTestMain.h"
+#include "MainWindowFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using namespace zorvik;
+using testing::MainWindowFixture;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void showsTheDefaults()
+    {
+        MainWindowFixture f;
+        TFormRechner& w = *f.window;
+        QCOMPARE(w.size(), QSize(367, 469));
+        QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+        const QDate today = QDate::currentDate();
+        QCOMPARE(w.EditJahr->text(), QString::number(today.year()));
+        QCOMPARE(w.EditMonat->currentIndex(), today.month() - 1);
+        QCOMPARE(w.RegistrationMonth, today.month());
+        for (QLineEdit* edit : {w.EditLauf, w.EditVerbrauch, w.EditCOtotal, w.EditCO2, w.Edit1})
+            QVERIFY(edit->text().isEmpty());
+        QCOMPARE(w.EditCcm->text(), QStringLiteral("0"));
+        QCOMPARE(w.EditGewicht->text(), QStringLiteral("0"));
+        QCOMPARE(w.ComboBox1->currentText(), QStringLiteral("Diesel"));
+        QCOMPARE(w.ComboBox2->currentText(), QStringLiteral("Euro 4"));
+        QVERIFY(w.CheckBox1->isChecked());
+        QCOMPARE(w.EditMonat->count(), 12);
+        QVERIFY(w.CurrentVehicleFile.isEmpty());
+    }
+
+    void controlsCarryTheirNamesForScreenReaders_data()
+    {
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QString>("accessibleName");
+
+        QTest::newRow("plate") << QStringLiteral("EditKennzeichen") << QStringLiteral("Kennzeichen");
+        QTest::newRow("displacement") << QStringLiteral("EditCcm") << QStringLiteral("Hubraum ccm");
+        QTest::newRow("weight") << QStringLiteral("EditGewicht") << QStringLiteral("Zul. Gesamtgewicht Kg");
+        QTest::newRow("consumption") << QStringLiteral("EditVerbrauch") << QStringLiteral("(Norm)Verbrauch");
+        QTest::newRow("tax button") << QStringLiteral("SpeedButton2") << QStringLiteral("Kfzsteuer berechnen");
+        QTest::newRow("CO2 button")
+            << QStringLiteral("SpeedButton1") << QStringLiteral("CO2 Emissionen in Gramm pro Kilometer berechnen");
+        QTest::newRow("new") << QStringLiteral("SpeedButton5") << QStringLiteral("Neu");
+        QTest::newRow("close picture") << QStringLiteral("Image2") << QStringLiteral("Schließen");
+    }
+
+    void controlsCarryTheirNamesForScreenReaders()
+    {
+        QFETCH(QString, objectName);
+        QFETCH(QString, accessibleName);
+        TFormRechner w;
+        auto* control = w.findChild<QWidget*>(objectName);
+        QVERIFY(control);
+        QCOMPARE(control->accessibleName(), accessibleName);
+    }
+
+    void tabOrderPutsDisplacementAndWeightAfterTheTax()
+    {
+        MainWindowFixture f;
+        TFormRechner& w = *f.window;
+        w.activateWindow();
+        w.EditKennzeichen->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 15; ++i) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, (QStringList{QStringLiteral("EditKennzeichen"), QStringLiteral("EditJahr"),
+                                       QStringLiteral("EditHersteller"), QStringLiteral("EditTyp"),
+                                       QStringLiteral("ComboBox2"), QStringLiteral("ComboBox1"),
+                                       QStringLiteral("EditLauf"), QStringLiteral("EditVerbrauch"),
+                                       QStringLiteral("EditCOtotal"), QStringLiteral("EditCO2"),
+                                       QStringLiteral("Edit1"), QStringLiteral("EditCcm"),
+                                       QStringLiteral("EditGewicht"), QStringLiteral("CheckBox1"),
+                                       QStringLiteral("EditMonat")}));
+    }
+
+    void newEmptiesTheVehicleButKeepsTheLists()
+    {
+        MainWindowFixture f;
+        TFormRechner& w = *f.window;
+        w.ComboBox1->setCurrentIndex(1);
+        w.ComboBox2->setCurrentIndex(5);
+        w.CheckBox1->setChecked(false);
+        for (QLineEdit* edit : {w.EditKennzeichen, w.EditHersteller, w.EditTyp, w.EditLauf,
+                                w.EditVerbrauch, w.EditCOtotal, w.EditCO2, w.Edit1})
+            edit->setText(QStringLiteral("1"));
+        QTest::mouseClick(w.SpeedButton5, Qt::LeftButton);
+
+        for (QLineEdit* edit : {w.EditKennzeichen, w.EditJahr, w.EditHersteller, w.EditTyp, w.EditCcm,
+                                w.EditLauf, w.EditGewicht, w.EditVerbrauch, w.EditCOtotal, w.EditCO2, w.Edit1})
+            QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
+        QCOMPARE(w.EditMonat->count(), 12);
+        QCOMPARE(w.EditMonat->currentIndex(), -1);
+        QCOMPARE(w.RegistrationMonth, -1);
+        QCOMPARE(w.ComboBox1->currentIndex(), 1);
+        QCOMPARE(w.ComboBox2->currentIndex(), 5);
+        QVERIFY(!w.CheckBox1->isChecked());
+    }
+
+    void choosingAMonthStoresIt()
+    {
+        MainWindowFixture f;
+        TFormRechner& w = *f.window;
+        w.ButtonNeuClick();
+        w.EditMonat->setFocus();
+        QTest::keyClick(w.EditMonat, Qt::Key_Home); // activates "Januar"
+        QCOMPARE(w.RegistrationMonth, 1);
+        QTest::keyClick(w.EditMonat, Qt::Key_End);
+        QCOMPARE(w.RegistrationMonth, 12);
+    }
+
+    void enteringDisplacementOrWeightEmptiesIt()
+    {
+        MainWindowFixture f;
+        TFormRechner& w = *f.window;
+        w.activateWindow();
+        QTest::mouseClick(w.EditCcm, Qt::LeftButton);
+        QVERIFY(w.EditCcm->text().isEmpty());
+        QTest::keyClicks(w.EditCcm, QStringLiteral("1598"));
+        QCOMPARE(w.EditCcm->text(), QStringLiteral("1598"));
+        QTest::keyClick(w.EditCcm, Qt::Key_Tab); // on to the weight, which empties too
+        QCOMPARE(QApplication::focusWidget(), w.EditGewicht);
+        QVERIFY(w.EditGewicht->text().isEmpty());
+        w.EditCcm->setFocus(); // coming back loses what was typed before
+        QVERIFY(w.EditCcm->text().isEmpty());
+    }
+
+    void digitFieldsRefuseOtherKeys()
+    {
+        MainWindowFixture f;
+        TFormRechner& w = *f.window;
+        w.EditJahr->clear();
+        QTest::keyClicks(w.EditJahr, QStringLiteral("20a1,5x9"));
+        QCOMPARE(w.EditJahr->text(), QStringLiteral("2015"));
+        QTest::keyClicks(w.EditKennzeichen, QStringLiteral("b-ab 12"));
+        QCOMPARE(w.EditKennzeichen->text(), QStringLiteral("B-AB 12"));
+    }
+
+    void menuOpensOnlyFromItsPicture()
+    {
+        MainWindowFixture f;
+        TFormRechner& w = *f.window;
+        QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(200, 440));
+        QTest::mouseClick(w.Panel1, Qt::RightButton, {}, QPoint(150, 15));
+        QVERIFY(!w.PopupMenu->isVisible());
+
+        QTest::mouseClick(w.Image1, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.PopupMenu->isVisible(), 2000);
+        QCOMPARE(w.PopupMenu->pos(), w.pos() + QPoint(10, 40));
+        QStringList items;
+        for (QAction* action : w.PopupMenu->actions())
+            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(items, (QStringList{QStringLiteral("Öffnen"), QStringLiteral("Speichern..."),
+                                     QStringLiteral("Drucken"), QStringLiteral("-"),
+                                     QStringLiteral("Umrechnen"), QStringLiteral("Update"),
+                                     QStringLiteral("-"), QStringLiteral("Hilfe"),
+                                     QStringLiteral("Über..."), QStringLiteral("-"),
+                                     QStringLiteral("Beenden")}));
+        w.PopupMenu->close();
+    }
+
+    void titleStripMovesTheWindowWithAnyButton_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("left") << Qt::LeftButton;
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
+
+    void titleStripMovesTheWindowWithAnyButton()
+    {
+        QFETCH(Qt::MouseButton, button);
+        MainWindowFixture f;
+        TFormRechner& w = *f.window;
+        const QPoint start = w.pos();
+        QTest::mousePress(w.Panel1, button, {}, QPoint(150, 15));
+        QTest::mouseMove(w.Panel1, QPoint(190, 45));
+        QTest::mouseRelease(w.Panel1, button, {}, QPoint(190, 45));
+        QCOMPARE(w.pos(), start + QPoint(40, 30));
+
+        // Elsewhere a drag moves nothing.
+        QTest::mousePress(&w, button, {}, QPoint(200, 440));
+        QTest::mouseMove(&w, QPoint(240, 460));
+        QTest::mouseRelease(&w, button, {}, QPoint(240, 460));
+        QCOMPARE(w.pos(), start + QPoint(40, 30));
+    }
+
+    void helpOpensTheStartPage()
+    {
+        MainWindowFixture f;
+        TFormRechner& w = *f.window;
+        const QUrl startPage = QUrl::fromLocalFile(w.ProgramFolder + QStringLiteral("hilfe/index.html"));
+        QTest::keyClick(w.EditKennzeichen, Qt::Key_F1);
+        w.Hilfe1->trigger();
+        QCOMPARE(f.shell.openedUrls, (QList<QUrl>{startPage, startPage}));
+    }
+
+    void everyClosePathDeletesTheExchangeFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("close picture") << QStringLiteral("Image2");
+        QTest::newRow("button") << QStringLiteral("SpeedButton4");
+        QTest::newRow("menu item") << QStringLiteral("Beenden1");
+        QTest::newRow("window system") << QStringLiteral("close");
+    }
+
+    void everyClosePathDeletesTheExchangeFile()
+    {
+        QFETCH(QString, path);
+        MainWindowFixture f;
+        TFormRechner& w = *f.window;
+        QCOMPARE(QFileInfo(w.UpdateExchangeFilePath).fileName(), w.ProgramFileName + QStringLiteral(".dat"));
+        QFile exchange(w.UpdateExchangeFilePath);
+        QVERIFY(exchange.open(QIODevice::WriteOnly));
+        exchange.close();
+
+        if (path == QLatin1String("Image2"))
+            QTest::mouseClick(w.Image2, Qt::LeftButton);
+        else if (path == QLatin1String("SpeedButton4"))
+            QTest::mouseClick(w.SpeedButton4, Qt::LeftButton);
+        else if (path == QLatin1String("Beenden1"))
+            w.Beenden1->trigger();
+        else
+            w.close();
+        QVERIFY(!w.isVisible());
+        QVERIFY(!QFile::exists(w.UpdateExchangeFilePath));
+    }
+
+    void dataFolderIsCreatedInTheUsersDataFolder()
+    {
+        QTemporaryDir data;
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        MainWindowFixture f;
+        qputenv("XDG_DATA_HOME", saved);
+        QCOMPARE(f.window->DataFolder, data.path() + QStringLiteral("/melvast/"));
+        QVERIFY(QFileInfo(f.window->DataFolder).isDir());
+    }
+
+    void dataFolderFallsBackToTheProgramFolder()
+    {
+        QTemporaryDir data;
+        // A file where the data folder should be: the folder cannot be made.
+        const QString blocker = data.filePath(QStringLiteral("blocker"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(blocker));
+        MainWindowFixture f;
+        qputenv("XDG_DATA_HOME", saved);
+        QCOMPARE(f.window->DataFolder, f.window->ProgramFolder);
+        QCOMPARE(f.messages.requests.size(), 0);
+    }
+};
+
+ZORVIK_GUI_TEST_MAIN(TestMainWindow)
+#include "TestMainWindow.moc"

@@ -1,0 +1,97 @@
+#include "ErrorHandlingApplication.h"
+#include "GuiTestMain.h"
+#include "MessageDialogs.h"
+#include "MessageRecorder.h"
+#include "UserError.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace zorvik;
+
+namespace {
+
+// A button whose click fails the way an event handler can fail.
+class FailingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    int clicks = 0;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QPushButton::mouseReleaseEvent(event);
+        ++clicks;
+        throw UserError(QStringLiteral("'abc' ist kein gültiger Integerwert."));
+    }
+};
+
+} // namespace
+
+class TestMessageDialogs : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void captionsAreGerman()
+    {
+        testing::MessageRecorder recorder;
+        recorder.answers.enqueue(MessageAnswer::Yes);
+        MessageDialogs::showError(QStringLiteral("e"));
+        MessageDialogs::showWarning(QStringLiteral("w"));
+        MessageDialogs::showInformation(QStringLiteral("i"));
+        QVERIFY(MessageDialogs::confirm(QStringLiteral("q")));
+        QVERIFY(!MessageDialogs::confirm(QStringLiteral("q")));
+
+        QStringList captions;
+        for (const MessageRequest& request : recorder.requests)
+            captions << request.caption;
+        QCOMPARE(captions, (QStringList{QStringLiteral("Fehler"), QStringLiteral("Warnung"),
+                                        QStringLiteral("Informationen"), QStringLiteral("Bestätigen"),
+                                        QStringLiteral("Bestätigen")}));
+        QCOMPARE(recorder.requests[3].buttons, MessageButtons::YesNo);
+    }
+
+    void realBoxesHaveGermanButtons()
+    {
+        QStringList buttonTexts;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton* button : box->buttons())
+                buttonTexts << button->text();
+            box->button(QMessageBox::No) ? box->button(QMessageBox::No)->click() : box->reject();
+        });
+        QTimer::singleShot(0, this, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->buttons().last()->click();
+        });
+        QVERIFY(!MessageDialogs::confirm(QStringLiteral("Setupdatei herunterladen?")));
+        buttonTexts.sort();
+        QCOMPARE(buttonTexts, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+    }
+
+    void topLevelHandlerShowsTheErrorAndGoesOn()
+    {
+        testing::MessageRecorder recorder;
+        FailingButton button(QStringLiteral("x"));
+        button.show();
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(button.clicks, 2);
+        QCOMPARE(recorder.requests.size(), 2);
+        QCOMPARE(recorder.requests[0].icon, MessageIcon::Error);
+        QCOMPARE(recorder.requests[0].caption, programTitle());
+        QCOMPARE(recorder.requests[0].text, QStringLiteral("'abc' ist kein gültiger Integerwert."));
+    }
+
+    void titleKeepsTheFirstLetterAndLowersTheRest()
+    {
+        // The test program's file is TestMessageDialogs.
+        QCOMPARE(programTitle(), QStringLiteral("Testmessagedialogs"));
+    }
+};
+
+ZORVIK_GUI_TEST_MAIN(TestMessageDialogs)
+#include "TestMessageDialogs.moc"
