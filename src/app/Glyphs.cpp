@@ -24,11 +24,12 @@ QPen inkPen(qreal width)
     return QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void drawCaption(QPainter& painter, qreal size, const QString& text, const QColor& colour)
+void drawCaption(QPainter& painter, qreal size, const QString& text, const QColor& colour,
+                 qreal scale = 0.42)
 {
     QFont font(QStringLiteral("Tahoma"));
     font.setBold(true);
-    font.setPixelSize(static_cast<int>(size * 0.42));
+    font.setPixelSize(static_cast<int>(size * scale));
     painter.setFont(font);
     painter.setPen(colour);
     painter.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, text);
@@ -78,14 +79,14 @@ QPixmap co2Glyph(int size)
 QPixmap sumGlyph(int size)
 {
     return drawGlyph(size, [](QPainter& p, qreal s) {
-        drawCaption(p, s, QStringLiteral("Σ"), QColor(0, 0, 128));
+        drawCaption(p, s, QStringLiteral("Σ"), QColor(0, 0, 128), 0.8);
     });
 }
 
 QPixmap taxGlyph(int size)
 {
     return drawGlyph(size, [](QPainter& p, qreal s) {
-        drawCaption(p, s, QStringLiteral("€"), QColor(128, 0, 0));
+        drawCaption(p, s, QStringLiteral("€"), QColor(128, 0, 0), 0.8);
     });
 }
 

@@ -2,6 +2,7 @@
 #include "TFormMess.h"
 #include "TFormRechner.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QScreen>
@@ -17,12 +18,23 @@ void loadGermanQtTranslations(QCoreApplication& app)
         QCoreApplication::installTranslator(translator);
 }
 
+// The window is laid out for Tahoma and Times New Roman; where they are missing, fonts of the same
+// proportions stand in rather than whatever the system picks first.
+void substituteMissingFonts()
+{
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     zorvik::ErrorHandlingApplication app(argc, argv);
     loadGermanQtTranslations(app);
+    substituteMissingFonts();
 
     // Created once, hidden, in this order, and reused until the program ends.
     zorvik::TFormRechner rechner;
