@@ -1,25 +1,16 @@
 #include "ErrorHandlingApplication.h"
+#include "GermanQtTranslations.h"
 #include "TFormMess.h"
 #include "TFormRechner.h"
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QScreen>
-#include <QTranslator>
 
 namespace {
 
-// Qt's own dialogs (file, print) speak German like the rest of the program.
-void loadGermanQtTranslations(QCoreApplication& app)
-{
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-}
-
-// The window is laid out for Tahoma and Times New Roman; where they are missing, fonts of the same
-// proportions stand in rather than whatever the system picks first.
+// The windows are laid out for Tahoma and MS Sans Serif; where they are missing, a font of similar
+// proportions stands in rather than whatever the system picks first.
 void substituteMissingFonts()
 {
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
@@ -33,7 +24,7 @@ void substituteMissingFonts()
 int main(int argc, char** argv)
 {
     zorvik::ErrorHandlingApplication app(argc, argv);
-    loadGermanQtTranslations(app);
+    zorvik::installGermanQtTranslations(app);
     substituteMissingFonts();
 
     // Created once, hidden, in this order, and reused until the program ends.

@@ -4,11 +4,33 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace zorvik {
 
 namespace {
 
 const QColor kCircleColour(113, 0, 56);
+
+// A circle outline without fill, as large as its widget allows and centred in it.
+class CircleShape final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(kCircleColour);
+        pen.setWidth(3);
+        painter.setPen(pen);
+        const qreal diameter = std::min(width(), height()) - 3.0;
+        QRectF circle(0, 0, diameter, diameter);
+        circle.moveCenter(QRectF(rect()).center());
+        painter.drawEllipse(circle);
+    }
+};
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint position,
                   int pixelSize, const QColor& colour, const QString& family = QStringLiteral("Tahoma"))
@@ -42,6 +64,11 @@ TFormMess::TFormMess(QWidget* parent) : QDialog(parent)
     font.setPixelSize(11);
     setFont(font);
 
+    JvShape1 = new CircleShape(this);
+    JvShape1->setObjectName(QStringLiteral("JvShape1"));
+    JvShape1->setGeometry(rect());
+    JvShape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
     Label1 = makeLabel(this, "Label1", QStringLiteral("nach 10.000Km"), {10, 12}, 13, Qt::black);
     Label2 = makeLabel(this, "Label2", QStringLiteral("nach 50.000Km"), {125, 12}, 13, Qt::black);
     Label3 = makeLabel(this, "Label3", QStringLiteral("nach 100.000Km"), {238, 12}, 13, Qt::black);
@@ -65,19 +92,6 @@ TFormMess::TFormMess(QWidget* parent) : QDialog(parent)
 void TFormMess::Button1Click()
 {
     hide();
-}
-
-void TFormMess::paintEvent(QPaintEvent* event)
-{
-    QDialog::paintEvent(event);
-    // The circle around the large per-km figure, filling the client area.
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(kCircleColour);
-    pen.setWidth(3);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(rect().adjusted(2, 2, -2, -2));
 }
 
 } // namespace zorvik

@@ -24,11 +24,9 @@ public:
     QPushButton* Button1 = nullptr;
     QLabel* LabelCo = nullptr;
     QLabel* LabelBezeich = nullptr;
+    QWidget* JvShape1 = nullptr; // the circle around the figures
 
     void Button1Click();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace zorvik

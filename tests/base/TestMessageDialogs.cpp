@@ -1,9 +1,11 @@
 #include "ErrorHandlingApplication.h"
+#include "GermanQtTranslations.h"
 #include "GuiTestMain.h"
 #include "MessageDialogs.h"
 #include "MessageRecorder.h"
 #include "UserError.h"
 
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -84,6 +86,14 @@ private Q_SLOTS:
         QCOMPARE(recorder.requests[0].icon, MessageIcon::Error);
         QCOMPARE(recorder.requests[0].caption, programTitle());
         QCOMPARE(recorder.requests[0].text, QStringLiteral("'abc' ist kein gültiger Integerwert."));
+    }
+
+    void qtDialogsSpeakGerman()
+    {
+        QVERIFY(installGermanQtTranslations(*qApp));
+        QDialogButtonBox buttons(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(buttons.button(QDialogButtonBox::Open)->text(), QStringLiteral("Öffnen"));
     }
 
     void titleKeepsTheFirstLetterAndLowersTheRest()
