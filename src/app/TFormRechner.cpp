@@ -380,26 +380,31 @@ bool TFormRechner::eventFilter(QObject* watched, QEvent* event)
         EditGewichtEnter();
     else if (watched == EditCOtotal && event->type() == QEvent::FocusIn)
         EditCOtotalEnter();
-    else if (watched == Panel1) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            Panel1MouseDown(mouse->button());
-            if (m_dragging)
-                m_dragOffset = mouse->globalPosition().toPoint() - pos();
-            return true;
-        case QEvent::MouseMove:
-            if (m_dragging)
-                move(mouse->globalPosition().toPoint() - m_dragOffset);
-            return m_dragging;
-        case QEvent::MouseButtonRelease:
-            m_dragging = false;
-            return true;
-        default:
-            break;
-        }
-    }
+    else if (watched == Panel1)
+        return handleTitleStripMouse(event);
     return QWidget::eventFilter(watched, event);
+}
+
+bool TFormRechner::handleTitleStripMouse(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        Panel1MouseDown(mouse->button());
+        if (m_dragging)
+            m_dragOffset = mouse->globalPosition().toPoint() - pos();
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (m_dragging)
+            move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_dragOffset);
+        return m_dragging;
+    case QEvent::MouseButtonRelease:
+        m_dragging = false;
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace zorvik

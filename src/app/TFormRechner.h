@@ -174,6 +174,7 @@ private:
     void connectToolHandlers();
     void connectUpdateHandlers();
     void formFileLocations();
+    bool handleTitleStripMouse(QEvent* event);
 
     CompanionWindows m_windows;
     // Encoding of the vehicle file opened last; a save uses it.
