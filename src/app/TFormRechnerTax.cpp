@@ -10,7 +10,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace zorvik {
+namespace zorvik
+{
 
 void TFormRechner::connectTaxHandlers()
 {

@@ -11,9 +11,11 @@
 #include <limits>
 #include <optional>
 
-namespace zorvik {
+namespace zorvik
+{
 
-namespace {
+namespace
+{
 
 // All rates in cents, so that every amount stays exact.
 
@@ -159,9 +161,9 @@ VehicleTax combustionTax(const VehicleTaxInput& input, int year, bool beforeJuly
 
     // Every started 100 ccm counts in full.
     const qint64 units = ccm / 100 + (ccm % 100 != 0 ? 1 : 0);
-    const qint64 rate = beforeJuly2009                ? oldRate(input.fuelType, input.emissionNorm)
-                        : input.fuelType == Diesel    ? kDieselBaseRate
-                                                      : kPetrolBaseRate;
+    const qint64 rate = beforeJuly2009             ? oldRate(input.fuelType, input.emissionNorm)
+                        : input.fuelType == Diesel ? kDieselBaseRate
+                                                   : kPetrolBaseRate;
     QString explanation = times(units, rate, locale) + QStringLiteral(" (Hubraum)");
     qint64 cents = units * rate;
 
