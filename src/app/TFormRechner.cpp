@@ -380,8 +380,7 @@ bool TFormRechner::eventFilter(QObject* watched, QEvent* event)
         EditGewichtEnter();
     else if (watched == EditCOtotal && event->type() == QEvent::FocusIn)
         EditCOtotalEnter();
-    else if (watched == Panel1) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+    else if (auto* mouse = dynamic_cast<QMouseEvent*>(event); mouse && watched == Panel1) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             Panel1MouseDown(mouse->button());
