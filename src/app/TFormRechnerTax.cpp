@@ -10,8 +10,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace zorvik
-{
+namespace zorvik {
 
 void TFormRechner::connectTaxHandlers()
 {

@@ -11,11 +11,9 @@
 #include <limits>
 #include <optional>
 
-namespace zorvik
-{
+namespace zorvik {
 
-namespace
-{
+namespace {
 
 // All rates in cents, so that every amount stays exact.
 

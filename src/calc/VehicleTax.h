@@ -7,8 +7,7 @@
 
 #include <variant>
 
-namespace zorvik
-{
+namespace zorvik {
 
 // One car as the tax calculation sees it: the fields' texts, so that every check of the
 // calculation runs here, in its fixed order.

@@ -14,8 +14,7 @@
 
 using namespace zorvik;
 
-namespace
-{
+namespace {
 
 const QString kElectricNote =
     QStringLiteral("Für Elektrofahrzeuge gibt es eine 5-jährige Steuerbefreiung ab Erstzulassung. "
@@ -63,8 +62,7 @@ enum class Fault {
 Q_DECLARE_METATYPE(Vehicle)
 Q_DECLARE_METATYPE(Fault)
 
-class TestTaxWindow : public QObject
-{
+class TestTaxWindow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -8,8 +8,7 @@ using namespace zorvik;
 Q_DECLARE_METATYPE(zorvik::VehicleTaxInput)
 Q_DECLARE_METATYPE(zorvik::VehicleTaxFailure)
 
-namespace
-{
+namespace {
 
 VehicleTaxInput car(FuelType fuel, int norm, int month, const char* year, const char* ccm,
                     const char* co2, const char* weight = "")
@@ -34,8 +33,7 @@ constexpr int kEuro1 = 0, kEuro2 = 1, kEuro4 = 3, kEuro6 = 5;
 
 } // namespace
 
-class TestVehicleTax : public QObject
-{
+class TestVehicleTax : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
