@@ -1,0 +1,271 @@
+#include "TestMain.h"
+#include "VehicleTax.h"
+
+#include <QTest>
+
+using namespace zorvik;
+
+Q_DECLARE_METATYPE(zorvik::VehicleTaxInput)
+Q_DECLARE_METATYPE(zorvik::VehicleTaxFailure)
+
+namespace {
+
+VehicleTaxInput car(FuelType fuel, int norm, int month, const char* year, const char* ccm,
+                    const char* co2, const char* weight = "")
+{
+    VehicleTaxInput input;
+    input.fuelType = fuel;
+    input.emissionNorm = norm;
+    input.registrationMonth = month;
+    input.year = QString::fromUtf8(year);
+    input.displacementCcm = QString::fromUtf8(ccm);
+    input.co2GramsPerKm = QString::fromUtf8(co2);
+    input.weightKg = QString::fromUtf8(weight);
+    return input;
+}
+
+VehicleTaxInput electric(const char* weight)
+{
+    return car(Elektro, 5, 1, "2022", "0", "0", weight);
+}
+
+constexpr int kEuro1 = 0, kEuro2 = 1, kEuro4 = 3, kEuro6 = 5;
+
+} // namespace
+
+class TestVehicleTax : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void amounts_data();
+    void amounts();
+    void failures_data();
+    void failures();
+    void explanations_data();
+    void explanations();
+    void otherLocale();
+};
+
+void TestVehicleTax::amounts_data()
+{
+    QTest::addColumn<VehicleTaxInput>("input");
+    QTest::addColumn<QString>("withoutCents");
+    QTest::addColumn<QString>("withCents");
+
+    // Worked examples.
+    QTest::newRow("Benzin 2015 linear CO2")
+        << car(Benzin, kEuro6, 1, "2015", "1598", "130") << "102,-"
+        << "102,00";
+    QTest::newRow("Benzin 2021 bands") << car(Benzin, kEuro6, 1, "2021", "1598", "130") << "105,-"
+                                       << "105,00";
+    QTest::newRow("Diesel 2018") << car(Diesel, kEuro6, 1, "2018", "1995", "120") << "240,-"
+                                 << "240,00";
+    QTest::newRow("Diesel 2022 cut not rounded")
+        << car(Diesel, kEuro6, 1, "2022", "1968", "140") << "286,-"
+        << "286,50";
+    QTest::newRow("Diesel 2021 all bands")
+        << car(Diesel, kEuro6, 1, "2021", "1968", "250") << "670,-"
+        << "670,00";
+    QTest::newRow("Benzin Euro 4 2005") << car(Benzin, kEuro4, 1, "2005", "1998", "999") << "135,-"
+                                        << "135,00";
+    QTest::newRow("Diesel Euro 2 2000") << car(Diesel, kEuro2, 1, "2000", "1900", "999") << "327,-"
+                                        << "327,75";
+    QTest::newRow("Diesel Euro 1 2000") << car(Diesel, kEuro1, 1, "2000", "1900", "999") << "542,-"
+                                        << "542,45";
+    QTest::newRow("Benzin Euro 1 1990") << car(Benzin, kEuro1, 1, "1990", "1300", "999") << "196,-"
+                                        << "196,69";
+    QTest::newRow("Autogas June 2009") << car(Autogas, kEuro4, 6, "2009", "1400", "150") << "94,-"
+                                       << "94,50";
+    QTest::newRow("Autogas July 2009") << car(Autogas, kEuro4, 7, "2009", "1400", "150") << "88,-"
+                                       << "88,00";
+    QTest::newRow("Benzin 2012 threshold 110")
+        << car(Benzin, kEuro1, 1, "2012", "1400", "150") << "108,-"
+        << "108,00";
+    QTest::newRow("Diesel 2011 below threshold")
+        << car(Diesel, kEuro1, 1, "2011", "1600", "100") << "152,-"
+        << "152,00";
+    QTest::newRow("Benzin 2021 decimal CO2")
+        << car(Benzin, kEuro1, 1, "2021", "1000", "115,5") << "61,-"
+        << "61,10";
+    QTest::newRow("Elektro 1800 kg") << electric("1800") << "50,-"
+                                     << "50,00";
+    QTest::newRow("Elektro 2000 kg one rate") << electric("2000") << "56,-"
+                                              << "56,00";
+    QTest::newRow("Elektro 2001 kg second slice rate") << electric("2001") << "62,-"
+                                                       << "62,00";
+    QTest::newRow("Elektro 2500 kg") << electric("2500") << "74,-"
+                                     << "74,00";
+    QTest::newRow("Elektro 3000 kg") << electric("3000") << "86,-"
+                                     << "86,00";
+    QTest::newRow("Elektro 3500 kg three rates") << electric("3500") << "105,-"
+                                                 << "105,00";
+
+    // Started 100 ccm count in full.
+    QTest::newRow("1549 ccm is 16 units") << car(Benzin, kEuro6, 1, "2015", "1549", "95") << "32,-"
+                                          << "32,00";
+    QTest::newRow("1550 ccm is 16 units") << car(Benzin, kEuro6, 1, "2015", "1550", "95") << "32,-"
+                                          << "32,00";
+    QTest::newRow("1501 ccm is 16 units") << car(Benzin, kEuro6, 1, "2015", "1501", "95") << "32,-"
+                                          << "32,00";
+    QTest::newRow("1500 ccm is 15 units") << car(Benzin, kEuro6, 1, "2015", "1500", "95") << "30,-"
+                                          << "30,00";
+    QTest::newRow("50 ccm is 1 unit") << car(Benzin, kEuro6, 1, "2015", "50", "130") << "72,-"
+                                      << "72,00";
+    QTest::newRow("49 ccm is 1 unit") << car(Benzin, kEuro6, 1, "2015", "49", "95") << "2,-"
+                                      << "2,00";
+    QTest::newRow("displacement 0 no CO2 part")
+        << car(Benzin, kEuro6, 1, "2015", "0", "130") << "0,-"
+        << "0,00";
+    QTest::newRow("99999 ccm true value")
+        << car(Diesel, kEuro6, 1, "2015", "99999", "95") << "9500,-"
+        << "9500,00";
+
+    // Boundaries of the regimes and bands.
+    QTest::newRow("1930 accepted, old regime")
+        << car(Benzin, kEuro4, 3, "1930", "1000", "0") << "67,-"
+        << "67,50";
+    QTest::newRow("December 2009 new regime")
+        << car(Benzin, kEuro4, 12, "2009", "1000", "121") << "22,-"
+        << "22,00";
+    QTest::newRow("CO2 below threshold lowers nothing")
+        << car(Benzin, kEuro6, 1, "2015", "1000", "90") << "20,-"
+        << "20,00";
+    QTest::newRow("negative CO2") << car(Benzin, kEuro6, 1, "2015", "1000", "-133") << "20,-"
+                                  << "20,00";
+    QTest::newRow("2021 CO2 exactly 95") << car(Benzin, kEuro6, 1, "2021", "1000", "95") << "20,-"
+                                         << "20,00";
+    QTest::newRow("2021 CO2 exactly 115") << car(Benzin, kEuro6, 1, "2021", "1000", "115") << "60,-"
+                                          << "60,00";
+    QTest::newRow("half a cent rounds up")
+        << car(Benzin, kEuro6, 1, "2021", "1000", "115,025") << "60,-"
+        << "60,06";
+    QTest::newRow("weight ignored for Benzin")
+        << car(Benzin, kEuro6, 1, "2015", "1598", "130", "x") << "102,-"
+        << "102,00";
+
+    QTest::newRow("Elektro weight blank") << electric("  ") << "0,-"
+                                          << "0,00";
+    QTest::newRow("Elektro weight 0") << electric("0") << "0,-"
+                                      << "0,00";
+    QTest::newRow("Elektro 1 kg") << electric("1") << "5,-"
+                                  << "5,00";
+    QTest::newRow("Elektro 99999 kg true value") << electric("99999") << "3185,-"
+                                                 << "3185,00";
+}
+
+void TestVehicleTax::amounts()
+{
+    QFETCH(VehicleTaxInput, input);
+    QFETCH(QString, withoutCents);
+    QFETCH(QString, withCents);
+
+    const auto result = computeVehicleTax(input);
+    QVERIFY(std::holds_alternative<VehicleTax>(result));
+    const qint64 cents = std::get<VehicleTax>(result).cents;
+    QCOMPARE(formatVehicleTax(cents, true), withoutCents);
+    QCOMPARE(formatVehicleTax(cents, false), withCents);
+}
+
+void TestVehicleTax::failures_data()
+{
+    QTest::addColumn<VehicleTaxInput>("input");
+    QTest::addColumn<QString>("message");
+
+    const QString date = QStringLiteral("Bitte gültiges Zulassungsdatum (Monat/Jahr) angeben.");
+    const QString year = QStringLiteral("Ungültiges Zulassungsjahr!");
+    const QString noCcm = QStringLiteral("Bitte Hubraum angeben!");
+    const QString badCcm = QStringLiteral("Ungültige Hubraumangabe!");
+    const QString noCo2 = QStringLiteral("Bitte CO2-Ausstoß angeben!");
+    const QString badCo2 = QStringLiteral("Ungültige CO2-Angabe!");
+    const QString badWeight = QStringLiteral("Ungültige Gewichtsangabe!");
+
+    QTest::newRow("no month") << car(Benzin, kEuro6, -1, "2015", "1598", "130") << date;
+    QTest::newRow("month 0 in 2009") << car(Benzin, kEuro4, 0, "2009", "1400", "150") << date;
+    QTest::newRow("month 13") << car(Benzin, kEuro4, 13, "2015", "1400", "150") << date;
+    QTest::newRow("year blank") << car(Benzin, kEuro6, 1, " \t", "1598", "130") << date;
+    QTest::newRow("year 1929") << car(Benzin, kEuro6, 1, "1929", "1598", "130") << year;
+    QTest::newRow("year not a number") << car(Benzin, kEuro6, 1, "20x5", "1598", "130") << year;
+    QTest::newRow("displacement blank") << car(Benzin, kEuro6, 1, "2015", " ", "130") << noCcm;
+    QTest::newRow("displacement not an integer")
+        << car(Benzin, kEuro6, 1, "2015", "1,5", "130") << badCcm;
+    QTest::newRow("displacement negative")
+        << car(Benzin, kEuro6, 1, "2015", "-100", "130") << badCcm;
+    QTest::newRow("CO2 blank") << car(Benzin, kEuro6, 1, "2015", "1598", "") << noCo2;
+    QTest::newRow("CO2 wrong separator")
+        << car(Benzin, kEuro6, 1, "2021", "1000", "115.5") << badCo2;
+    QTest::newRow("CO2 beyond any car") << car(Benzin, kEuro6, 1, "2021", "1000", "1e20") << badCo2;
+    QTest::newRow("weight not an integer") << electric("2,5") << badWeight;
+    QTest::newRow("weight negative") << electric("-200") << badWeight;
+
+    // Only the first failing check counts; it holds for every regime.
+    QTest::newRow("month before year") << car(Benzin, kEuro6, -1, "1929", "", "") << date;
+    QTest::newRow("year before displacement") << car(Benzin, kEuro6, 1, "1929", "", "") << year;
+    QTest::newRow("displacement before CO2") << car(Benzin, kEuro6, 1, "2015", "x", "") << badCcm;
+    QTest::newRow("CO2 before weight") << car(Elektro, kEuro6, 1, "2015", "0", "", "x") << noCo2;
+    QTest::newRow("Elektro needs displacement")
+        << car(Elektro, kEuro6, 1, "2015", "", "0", "2000") << noCcm;
+    QTest::newRow("old regime needs CO2")
+        << car(Benzin, kEuro4, 1, "2005", "1998", "abc") << badCo2;
+}
+
+void TestVehicleTax::failures()
+{
+    QFETCH(VehicleTaxInput, input);
+    QFETCH(QString, message);
+
+    const auto result = computeVehicleTax(input);
+    QVERIFY(std::holds_alternative<VehicleTaxFailure>(result));
+    QCOMPARE(vehicleTaxFailureText(std::get<VehicleTaxFailure>(result)), message);
+}
+
+void TestVehicleTax::explanations_data()
+{
+    QTest::addColumn<VehicleTaxInput>("input");
+    QTest::addColumn<QString>("explanation");
+
+    QTest::newRow("linear") << car(Benzin, kEuro6, 1, "2015", "1598", "130")
+                            << QStringLiteral(
+                                   "16 × 2,00 € (Hubraum) + 35 g × 2,00 € (CO2) = 102,00 €");
+    QTest::newRow("bands") << car(Benzin, kEuro6, 1, "2021", "1000", "115,5")
+                           << QStringLiteral("10 × 2,00 € (Hubraum) + 20 g × 2,00 € + 0,5 g × "
+                                             "2,20 € (CO2) = 61,10 €");
+    QTest::newRow("below threshold") << car(Diesel, kEuro6, 1, "2011", "1600", "100")
+                                     << QStringLiteral("16 × 9,50 € (Hubraum) = 152,00 €");
+    QTest::newRow("before July 2009") << car(Autogas, kEuro4, 6, "2009", "1400", "150")
+                                      << QStringLiteral("14 × 6,75 € (Hubraum) = 94,50 €");
+    QTest::newRow("displacement 0")
+        << car(Benzin, kEuro6, 1, "2015", "0", "130") << QStringLiteral("Hubraum 0 ccm = 0,00 €");
+    QTest::newRow("Elektro slices")
+        << electric("3500")
+        << QStringLiteral("Je angefangene 200 kg: 10 × 11,25 € + 5 × 12,02 € + 3 × 12,78 € = "
+                          "210,94 €, halbiert und auf volle Euro abgerundet = 105,00 €");
+    QTest::newRow("Elektro without weight")
+        << electric("") << QStringLiteral("Gesamtgewicht 0 kg = 0,00 €");
+}
+
+void TestVehicleTax::explanations()
+{
+    QFETCH(VehicleTaxInput, input);
+    QFETCH(QString, explanation);
+
+    const auto result = computeVehicleTax(input);
+    QVERIFY(std::holds_alternative<VehicleTax>(result));
+    QCOMPARE(std::get<VehicleTax>(result).explanation, explanation);
+}
+
+void TestVehicleTax::otherLocale()
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const auto result = computeVehicleTax(car(Benzin, kEuro6, 1, "2021", "1000", "115.5"), english);
+    QVERIFY(std::holds_alternative<VehicleTax>(result));
+    const qint64 cents = std::get<VehicleTax>(result).cents;
+    QCOMPARE(formatVehicleTax(cents, false, english), QStringLiteral("61.10"));
+    // The comma of ",-" belongs to the pattern, not to the locale.
+    QCOMPARE(formatVehicleTax(cents, true, english), QStringLiteral("61,-"));
+
+    QVERIFY(std::holds_alternative<VehicleTaxFailure>(
+        computeVehicleTax(car(Benzin, kEuro6, 1, "2021", "1000", "115,5"), english)));
+}
+
+ZORVIK_TEST_MAIN(TestVehicleTax)
+#include "TestVehicleTax.moc"
