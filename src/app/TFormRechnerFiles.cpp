@@ -12,11 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace zorvik
-{
+namespace zorvik {
 
-namespace
-{
+namespace {
 
 VehicleFields vehicleFieldsOf(const TFormRechner& form)
 {

@@ -2,11 +2,9 @@
 
 #include <QFileDialog>
 
-namespace zorvik
-{
+namespace zorvik {
 
-namespace
-{
+namespace {
 
 FileDialogHandler*& installedHandler()
 {

@@ -6,8 +6,7 @@
 
 class QWidget;
 
-namespace zorvik
-{
+namespace zorvik {
 
 enum class FileDialogMode { Open, Save };
 

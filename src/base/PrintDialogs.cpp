@@ -2,11 +2,9 @@
 
 #include <QPrintDialog>
 
-namespace zorvik
-{
+namespace zorvik {
 
-namespace
-{
+namespace {
 
 PrintDialogHandler*& installedHandler()
 {

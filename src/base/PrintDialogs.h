@@ -3,8 +3,7 @@
 class QPrinter;
 class QWidget;
 
-namespace zorvik
-{
+namespace zorvik {
 
 // Whatever lets the user choose and set up a printer. Tests install one that sets the printer up
 // themselves (for example to print into a PDF file) and answers.

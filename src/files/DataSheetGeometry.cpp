@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-namespace zorvik
-{
+namespace zorvik {
 
-namespace
-{
+namespace {
 
 constexpr double kSheetWidthCm = 21.0;
 constexpr double kSheetHeightCm = 28.215;

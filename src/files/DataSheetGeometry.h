@@ -2,8 +2,7 @@
 
 #include <QRect>
 
-namespace zorvik
-{
+namespace zorvik {
 
 // What the sheet's layout needs of a page, in device units: the printable area, the unprintable
 // margins at its left and top, and the height of a table line.

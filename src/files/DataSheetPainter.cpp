@@ -3,11 +3,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-namespace zorvik
-{
+namespace zorvik {
 
-namespace
-{
+namespace {
 
 constexpr int kRowPointSize = 10;
 constexpr int kDateLinePointSize = 8;

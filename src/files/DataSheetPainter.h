@@ -8,8 +8,7 @@
 class QPainter;
 class QPaintDevice;
 
-namespace zorvik
-{
+namespace zorvik {
 
 // The sheet's typeface, black, in the given size.
 QFont dataSheetFont(int pointSize, bool bold = false);

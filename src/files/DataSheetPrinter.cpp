@@ -8,11 +8,9 @@
 #include <QPainter>
 #include <QPrinter>
 
-namespace zorvik
-{
+namespace zorvik {
 
-namespace
-{
+namespace {
 
 DataSheetPage printablePage(const QPrinter& printer)
 {

@@ -4,8 +4,7 @@
 
 class QWidget;
 
-namespace zorvik
-{
+namespace zorvik {
 
 // Shows the print dialog and, when the user confirms, prints the data sheet with `title` on the
 // printer chosen there: job "Kfzdaten", one copy, portrait. Where a page holds fewer rows than the

@@ -1,7 +1,6 @@
 #include "DataSheetRows.h"
 
-namespace zorvik
-{
+namespace zorvik {
 
 QList<DataSheetRow> dataSheetRows(const VehicleFields& fields, const VehicleResults& results)
 {

@@ -7,8 +7,7 @@
 #include <QLocale>
 #include <QString>
 
-namespace zorvik
-{
+namespace zorvik {
 
 struct DataSheetRow {
     QString label;

@@ -5,11 +5,9 @@
 
 #include <algorithm>
 
-namespace zorvik
-{
+namespace zorvik {
 
-namespace
-{
+namespace {
 
 constexpr int kLineCount = 12;
 

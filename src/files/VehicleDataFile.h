@@ -8,8 +8,7 @@
 
 #include <optional>
 
-namespace zorvik
-{
+namespace zorvik {
 
 // The vehicle data file: twelve lines without labels, one field per line, every line ended by
 // CR LF. Files that users already have depend on this layout, line for line.

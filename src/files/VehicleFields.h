@@ -2,8 +2,7 @@
 
 #include <QString>
 
-namespace zorvik
-{
+namespace zorvik {
 
 // The texts of one vehicle's input fields as the main window shows them; for a list, the selected
 // entry's text (empty when none is selected).

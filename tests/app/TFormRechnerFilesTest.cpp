@@ -42,7 +42,8 @@ bool writeAll(const QString& path, const QByteArray& bytes)
 }
 
 // Writes beyond `bytes` fail (as on a full disk) while it lives.
-class FileSizeLimit {
+class FileSizeLimit
+{
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
@@ -67,7 +68,8 @@ private:
 
 } // namespace
 
-class TFormRechnerFilesTest : public QObject {
+class TFormRechnerFilesTest : public QObject
+{
     Q_OBJECT
 
 private Q_SLOTS:
@@ -119,10 +121,11 @@ private Q_SLOTS:
         save(path);
 
         QCOMPARE(m_form->CurrentVehicleFile, path);
-        QCOMPARE(readAll(path), QStringLiteral(" \r\n%1\r\n%2\r\n \r\n \r\nDiesel\r\nEuro 4\r\n \r\n0\r\n "
-                                               "\r\n0\r\n \r\n")
-                                    .arg(month, year)
-                                    .toLatin1());
+        QCOMPARE(readAll(path),
+                 QStringLiteral(" \r\n%1\r\n%2\r\n \r\n \r\nDiesel\r\nEuro 4\r\n \r\n0\r\n "
+                                "\r\n0\r\n \r\n")
+                     .arg(month, year)
+                     .toLatin1());
 
         m_form->ButtonNeuClick();
         open(path);
@@ -175,33 +178,34 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("monthIndex"); // -1: none shown
         QTest::addColumn<int>("registrationMonth");
-        QTest::addColumn<QString>("plate");
-        QTest::addColumn<QString>("year");
-        QTest::addColumn<QString>("consumption");
+        QTest::addColumn<QString>("texts"); // plate|year|consumption
         QTest::addColumn<int>("fuelType");
         QTest::addColumn<int>("emissionNorm");
 
         // Before each file: plate "ALT", May 1999, Benzin, Euro 2, consumption 9,9.
+        const QString unchanged = QStringLiteral("ALT|1999|9,9");
+        const QString plateOnly = QStringLiteral("NEU||");
         QTest::newRow("one line changes nothing")
-            << QByteArray("NEU\r\n") << 4 << 5 << "ALT" << "1999" << "9,9" << 1 << 1;
+            << QByteArray("NEU\r\n") << 4 << 5 << unchanged << 1 << 1;
         QTest::newRow("empty file changes nothing")
-            << QByteArray() << 4 << 5 << "ALT" << "1999" << "9,9" << 1 << 1;
-        QTest::newRow("two lines") << QByteArray("NEU\r\n3") << 2 << 3 << "NEU" << "" << "" << 1 << 1;
-        QTest::newRow("month 03") << QByteArray("NEU\n03\n") << 2 << 3 << "NEU" << "" << "" << 1 << 1;
+            << QByteArray() << 4 << 5 << unchanged << 1 << 1;
+        QTest::newRow("two lines") << QByteArray("NEU\r\n3") << 2 << 3 << plateOnly << 1 << 1;
+        QTest::newRow("month 03") << QByteArray("NEU\n03\n") << 2 << 3 << plateOnly << 1 << 1;
         QTest::newRow("month MÄRZ")
-            << QByteArray("NEU\rM\xC4RZ\r") << 2 << 3 << "NEU" << "" << "" << 1 << 1;
-        QTest::newRow("month 10") << QByteArray("NEU\r\n10") << 9 << 10 << "NEU" << "" << "" << 1 << 1;
-        QTest::newRow("month 13: none") << QByteArray("NEU\r\n13") << -1 << -1 << "NEU" << ""
-                                        << "" << 1 << 1;
-        QTest::newRow("month 00: none") << QByteArray("NEU\r\n00") << -1 << -1 << "NEU" << ""
-                                        << "" << 1 << 1;
+            << QByteArray("NEU\rM\xC4RZ\r") << 2 << 3 << plateOnly << 1 << 1;
+        QTest::newRow("month 10") << QByteArray("NEU\r\n10") << 9 << 10 << plateOnly << 1 << 1;
+        QTest::newRow("month 13: none")
+            << QByteArray("NEU\r\n13") << -1 << -1 << plateOnly << 1 << 1;
+        QTest::newRow("month 00: none")
+            << QByteArray("NEU\r\n00") << -1 << -1 << plateOnly << 1 << 1;
         QTest::newRow("eleven lines: no consumption")
-            << QByteArray("NEU\r\nMai\r\n2019\r\nM\r\nT\r\nDiesel\r\nEuro5\r\n6,1\r\n1400\r\n\r\n1200\r\n")
-            << 4 << 5 << "NEU" << "2019" << "" << 0 << 4;
+            << QByteArray("NEU\r\nMai\r\n2019\r\nM\r\nT\r\nDiesel\r\nEuro5\r\n6,1\r\n1400\r\n"
+                          "\r\n1200\r\n")
+            << 4 << 5 << QStringLiteral("NEU|2019|") << 0 << 4;
         QTest::newRow("more than twelve lines, lower-case fuel, norm with blank before")
-            << QByteArray("NEU\r\nMai\r\n2019\r\nM\r\nT\r\ndiesel\r\n Euro 5\r\n6,1\r\n1400\r\n\r\n"
-                          "1200\r\n6,1\r\nBenzin\r\nEuro 6\r\n")
-            << 4 << 5 << "NEU" << "2019" << "6,1" << 1 << 4;
+            << QByteArray("NEU\r\nMai\r\n2019\r\nM\r\nT\r\ndiesel\r\n Euro 5\r\n6,1\r\n1400\r\n"
+                          "\r\n1200\r\n6,1\r\nBenzin\r\nEuro 6\r\n")
+            << 4 << 5 << QStringLiteral("NEU|2019|6,1") << 1 << 4;
     }
 
     void opensFilesOfEveryShape()
@@ -209,9 +213,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(int, monthIndex);
         QFETCH(int, registrationMonth);
-        QFETCH(QString, plate);
-        QFETCH(QString, year);
-        QFETCH(QString, consumption);
+        QFETCH(QString, texts);
         QFETCH(int, fuelType);
         QFETCH(int, emissionNorm);
 
@@ -232,9 +234,9 @@ private Q_SLOTS:
         QCOMPARE(m_form->EditMonat->currentIndex(), monthIndex);
         QCOMPARE(m_form->EditMonat->count(), 12);
         QCOMPARE(m_form->RegistrationMonth, registrationMonth);
-        QCOMPARE(m_form->EditKennzeichen->text(), plate);
-        QCOMPARE(m_form->EditJahr->text(), year);
-        QCOMPARE(m_form->EditVerbrauch->text(), consumption);
+        QCOMPARE(m_form->EditKennzeichen->text() + QLatin1Char('|') + m_form->EditJahr->text() +
+                     QLatin1Char('|') + m_form->EditVerbrauch->text(),
+                 texts);
         QCOMPARE(m_form->ComboBox1->currentIndex(), fuelType);
         QCOMPARE(m_form->ComboBox2->currentIndex(), emissionNorm);
     }
@@ -277,8 +279,10 @@ private Q_SLOTS:
         const QString path = m_dir->filePath(QStringLiteral("lada.txt"));
         save(path);
         const QByteArray saved = readAll(path);
-        QVERIFY(saved.startsWith("\xEF\xBB\xBF" "B-AB 123\r\nM\xC3\xA4rz\r\n"));
-        QVERIFY(saved.contains("\r\n\xC5\x81" "ada\r\n"));
+        QVERIFY(saved.startsWith("\xEF\xBB\xBF"
+                                 "B-AB 123\r\nM\xC3\xA4rz\r\n"));
+        QVERIFY(saved.contains("\r\n\xC5\x81"
+                               "ada\r\n"));
 
         m_form->ButtonNeuClick();
         open(path);
@@ -301,7 +305,8 @@ private Q_SLOTS:
         QCOMPARE(messages.requests[0].icon, MessageIcon::Error);
         QCOMPARE(messages.requests[0].caption, programTitle());
         QVERIFY2(!messages.requests[0].text.isEmpty(), qPrintable(messages.requests[0].text));
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("old.txt")});
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("old.txt")});
     }
 
     void reportsAFileThatCannotBeCreated()

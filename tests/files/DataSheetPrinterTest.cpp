@@ -15,8 +15,7 @@
 using namespace zorvik;
 using namespace zorvik::testing;
 
-namespace
-{
+namespace {
 
 QList<DataSheetRow> filledRows()
 {

@@ -5,8 +5,7 @@
 
 using namespace zorvik;
 
-namespace
-{
+namespace {
 
 VehicleFields exampleVehicle()
 {

@@ -5,8 +5,7 @@
 #include <QList>
 #include <QQueue>
 
-namespace zorvik::testing
-{
+namespace zorvik::testing {
 
 // Stands in for the open and save dialogs while it lives: records every request and answers with
 // the next queued path (cancels when the queue is empty), so GUI tests never block.

@@ -5,8 +5,7 @@
 #include <QStringList>
 #include <QTest>
 
-namespace zorvik::testing
-{
+namespace zorvik::testing {
 
 // Runs one of poppler's tools (pdftotext, pdfinfo) on a PDF file and returns what it printed;
 // a missing tool or a failure fails the test.

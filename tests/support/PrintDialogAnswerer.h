@@ -6,8 +6,7 @@
 
 #include <functional>
 
-namespace zorvik::testing
-{
+namespace zorvik::testing {
 
 // Stands in for the print dialog while it lives: confirms with the printer set to write a PDF
 // file (or cancels when `pdfPath` is empty), after `configure` has made further choices a user
