@@ -81,41 +81,15 @@ private Q_SLOTS:
         QCOMPARE(dialog.shown, 1);
         QCOMPARE(messages.texts(), QStringList());
         const QString text = pdfText(m_pdf);
-        for (const QString& expected :
-             {QStringLiteral("CO2 Emissionen"),
-              QStringLiteral("Rubrik"),
-              QStringLiteral("Eintrag"),
-              QStringLiteral("Kennzeichen:"),
-              QStringLiteral("B-AB 123"),
-              QStringLiteral("Erstzulassung Monat/Jahr:"),
-              QStringLiteral("März/2015"),
-              QStringLiteral("Hersteller:"),
-              QStringLiteral("Volkswagen"),
-              QStringLiteral("Typ:"),
-              QStringLiteral("Golf"),
-              QStringLiteral("Abgasnorm:"),
-              QStringLiteral("Euro 6"),
-              QStringLiteral("Kraftstoffart:"),
-              QStringLiteral("Diesel"),
-              QStringLiteral("Hubraum ccm:"),
-              QStringLiteral("1598"),
-              QStringLiteral("Laufleistung/Jahr:"),
-              QStringLiteral("15000"),
-              QStringLiteral("Zul. Gesamtgewicht Kg:"),
-              QStringLiteral("1800"),
-              QStringLiteral("(Norm)Verbrauch:"),
-              QStringLiteral("4,5"),
-              QStringLiteral("CO2/Jahr:"),
-              QStringLiteral("1,8 t"),
-              QStringLiteral("CO2-Emissionen:"),
-              QStringLiteral("119g/Km"),
-              QStringLiteral("Steuer:"),
-              QStringLiteral("190,00 €"),
-              QStringLiteral("Date: ") +
-                  QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) +
-                  QStringLiteral(" Page: 1 / 1")})
-            QVERIFY2(text.contains(expected),
-                     qPrintable(expected + QStringLiteral(" in:\n") + text));
+        QStringList expected = {QStringLiteral("CO2 Emissionen"), QStringLiteral("Rubrik"),
+                                QStringLiteral("Eintrag"),
+                                QStringLiteral("Date: ") +
+                                    QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) +
+                                    QStringLiteral(" Page: 1 / 1")};
+        for (const DataSheetRow& row : filledRows())
+            expected << row.label << row.value;
+        for (const QString& part : expected)
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" in:\n") + text));
         // The rows stand in the sheet's order.
         QVERIFY(text.indexOf(QStringLiteral("Abgasnorm:")) <
                 text.indexOf(QStringLiteral("Kraftstoffart:")));
