@@ -98,7 +98,15 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
 {
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Unbuffered, so that a short write (a full disk) fails here with the system's reason: a
+    // buffered write that fails in commit()'s final flush would still replace the old file.
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qsizetype done = 0; written && done < bytes.size();) {
+        const qint64 chunk = file.write(bytes.constData() + done, bytes.size() - done);
+        written = chunk > 0;
+        done += chunk;
+    }
+    if (!written || !file.commit()) {
         if (errorText)
             *errorText = file.errorString();
         return false;
