@@ -1,5 +1,7 @@
 #include "DataSheetRows.h"
 
+#include "DateText.h"
+
 namespace zorvik {
 
 QList<DataSheetRow> dataSheetRows(const VehicleFields& fields, const VehicleResults& results)
@@ -27,7 +29,7 @@ QList<DataSheetRow> dataSheetRows(const VehicleFields& fields, const VehicleResu
 QString dataSheetDateLine(QDate date, int page, int pageCount, const QLocale& locale)
 {
     return QStringLiteral("Date: %1 Page: %2 / %3")
-        .arg(locale.toString(date, QLocale::ShortFormat), QString::number(page),
+        .arg(shortDateText(date, locale), QString::number(page),
              QString::number(pageCount));
 }
 

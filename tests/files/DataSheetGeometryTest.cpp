@@ -152,7 +152,7 @@ private Q_SLOTS:
     void writesTheDateLine()
     {
         QCOMPARE(dataSheetDateLine(QDate(2022, 1, 28), 2, 3, QLocale(QLocale::German)),
-                 QStringLiteral("Date: 28.01.22 Page: 2 / 3"));
+                 QStringLiteral("Date: 28.01.2022 Page: 2 / 3"));
     }
 };
 

@@ -84,7 +84,7 @@ private Q_SLOTS:
         QStringList expected = {QStringLiteral("CO2 Emissionen"), QStringLiteral("Rubrik"),
                                 QStringLiteral("Eintrag"),
                                 QStringLiteral("Date: ") +
-                                    QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) +
+                                    QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
                                     QStringLiteral(" Page: 1 / 1")};
         for (const DataSheetRow& row : filledRows())
             expected << row.label << row.value;
