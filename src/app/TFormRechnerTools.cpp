@@ -1,10 +1,22 @@
 // The unit converter and the about box.
 #include "TFormRechner.h"
 
-namespace zorvik {
+#include "TFormUmrech.h"
+
+#include <QAction>
+
+namespace zorvik
+{
 
 void TFormRechner::connectToolHandlers()
 {
+    connect(Umrechnen1, &QAction::triggered, this, &TFormRechner::Umrechner1Click);
+}
+
+void TFormRechner::Umrechner1Click()
+{
+    if (m_windows.umrech)
+        m_windows.umrech->exec();
 }
 
 } // namespace zorvik

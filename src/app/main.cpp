@@ -1,6 +1,7 @@
 #include "ErrorHandlingApplication.h"
 #include "TFormMess.h"
 #include "TFormRechner.h"
+#include "TFormUmrech.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -26,8 +27,9 @@ int main(int argc, char** argv)
 
     // Created once, hidden, in this order, and reused until the program ends.
     zorvik::TFormRechner rechner;
+    zorvik::TFormUmrech umrech(&rechner);
     zorvik::TFormMess mess(&rechner);
-    rechner.attachWindows({nullptr, nullptr, &mess, nullptr});
+    rechner.attachWindows({nullptr, &umrech, &mess, nullptr});
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = rechner.frameGeometry();
