@@ -1,4 +1,5 @@
 #include "ErrorHandlingApplication.h"
+#include "TAboutBox.h"
 #include "TFormMess.h"
 #include "TFormRechner.h"
 #include "TFormUmrech.h"
@@ -27,9 +28,10 @@ int main(int argc, char** argv)
 
     // Created once, hidden, in this order, and reused until the program ends.
     zorvik::TFormRechner rechner;
+    zorvik::TAboutBox about(&rechner);
     zorvik::TFormUmrech umrech(&rechner);
     zorvik::TFormMess mess(&rechner);
-    rechner.attachWindows({nullptr, &umrech, &mess, nullptr});
+    rechner.attachWindows({&about, &umrech, &mess, nullptr});
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = rechner.frameGeometry();
