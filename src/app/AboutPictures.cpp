@@ -4,11 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace zorvik
-{
+namespace zorvik {
 
-namespace
-{
+namespace {
 
 const QColor kMaroon(128, 0, 0);
 const QColor kNavy(0, 0, 128);

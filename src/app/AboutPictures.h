@@ -2,8 +2,7 @@
 
 #include <QPixmap>
 
-namespace zorvik
-{
+namespace zorvik {
 
 // The about box's own pictures, drawn rather than loaded.
 QPixmap productLogo();         // 195 x 65

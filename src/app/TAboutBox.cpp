@@ -9,11 +9,9 @@
 #include <QPushButton>
 #include <QUrl>
 
-namespace zorvik
-{
+namespace zorvik {
 
-namespace
-{
+namespace {
 
 const QColor kWindowColour(239, 238, 233);
 const QColor kNavy(0, 0, 128);

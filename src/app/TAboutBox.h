@@ -6,8 +6,7 @@ class QLabel;
 class QPushButton;
 class QUrl;
 
-namespace zorvik
-{
+namespace zorvik {
 
 class ClickableImage;
 

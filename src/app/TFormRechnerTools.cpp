@@ -8,8 +8,7 @@
 #include <QAction>
 #include <QLabel>
 
-namespace zorvik
-{
+namespace zorvik {
 
 void TFormRechner::connectToolHandlers()
 {

@@ -9,13 +9,11 @@
 
 #include <algorithm>
 
-namespace zorvik
-{
+namespace zorvik {
 
 using convert::Field;
 
-namespace
-{
+namespace {
 
 const QColor kWindowColour(239, 238, 233);
 const QColor kMaroon(128, 0, 0);
@@ -151,13 +149,6 @@ void TFormUmrech::createControls()
 
     Button1 = makeButton(this, "Button1", {26, 240, 101, 30}, QStringLiteral("Reset"));
     Button9 = makeButton(this, "Button9", {128, 241, 101, 30}, QStringLiteral("Schliessen"));
-
-    // Rows from top to bottom, left field before right field.
-    const QWidget* order[] = {LEditKW,    LEditPS,      LEditKmh,        LEditMph,
-                              LEditLiter, LEditGal,     LEditVerbrauchL, LEditVerbrauchG,
-                              EditKm2,    EditSeemeile, Button1,         Button9};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
 }
 
 void TFormUmrech::connectHandlers()

@@ -7,8 +7,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace zorvik
-{
+namespace zorvik {
 
 // The unit converter: five rows of two fields with an arrow button for each direction. It starts
 // afresh at every showing and exchanges nothing with the rest of the program.

@@ -8,11 +8,9 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace zorvik::convert
-{
+namespace zorvik::convert {
 
-namespace
-{
+namespace {
 
 // One way of each pair uses a rounded factor, the other the exact unit definition, so a round
 // trip does not return the start value exactly. 235.214 is its own inverse for consumption.

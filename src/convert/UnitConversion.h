@@ -6,8 +6,7 @@
 #include <array>
 #include <optional>
 
-namespace zorvik::convert
-{
+namespace zorvik::convert {
 
 // The converter's fields: five rows, a metric unit on the left and the other unit on the right.
 enum class Field {

@@ -11,8 +11,7 @@
 using zorvik::TAboutBox;
 using zorvik::testing::ShellRecorder;
 
-namespace
-{
+namespace {
 
 const QString kWebSite = QStringLiteral("http://" ZORVIK_WEBSITE_HOST);
 

@@ -16,8 +16,7 @@
 
 using namespace zorvik;
 
-namespace
-{
+namespace {
 
 // Chooses a menu item whose window opens modally, lets `look` see the window while it is open,
 // then closes it. A window left open is closed after 5 s, so the test cannot hang.
