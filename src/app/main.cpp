@@ -1,7 +1,9 @@
 #include "ErrorHandlingApplication.h"
 #include "GermanQtTranslations.h"
+#include "TAboutBox.h"
 #include "TFormMess.h"
 #include "TFormRechner.h"
+#include "TFormUmrech.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -29,8 +31,10 @@ int main(int argc, char** argv)
 
     // Created once, hidden, in this order, and reused until the program ends.
     zorvik::TFormRechner rechner;
+    zorvik::TAboutBox about(&rechner);
+    zorvik::TFormUmrech umrech(&rechner);
     zorvik::TFormMess mess(&rechner);
-    rechner.attachWindows({nullptr, nullptr, &mess, nullptr});
+    rechner.attachWindows({&about, &umrech, &mess, nullptr});
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = rechner.frameGeometry();

@@ -1,0 +1,177 @@
+#include "TAboutBox.h"
+
+#include "AboutPictures.h"
+#include "ClickableImage.h"
+#include "Shell.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QUrl>
+
+namespace zorvik {
+
+namespace {
+
+const QColor kWindowColour(239, 238, 233);
+const QColor kNavy(0, 0, 128);
+
+const QString kWebSiteHost = QStringLiteral(ZORVIK_WEBSITE_HOST);
+
+QFont arial(int pixelSize, bool underline = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setUnderline(underline);
+    return font;
+}
+
+template <typename Label>
+Label* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
+                 const QColor& colour)
+{
+    auto* label = new Label(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setText(text);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+// A picture that leads to a web page: the pointing hand shows that it can be clicked.
+ClickableImage* makeLinkPicture(QWidget* parent, const char* name, QPoint position,
+                                const QPixmap& picture, const QString& accessibleName)
+{
+    auto* image = new ClickableImage(parent);
+    image->setObjectName(QLatin1String(name));
+    image->setPixmap(picture);
+    image->setAlignment(Qt::AlignCenter);
+    image->setGeometry(QRect(position, picture.size()));
+    image->setCursor(Qt::PointingHandCursor);
+    image->setAccessibleName(accessibleName);
+    return image;
+}
+
+QLabel* makeCentredLine(QWidget* parent, const char* name, int top, const QString& text)
+{
+    auto* label = makeLabel<QLabel>(parent, name, text, parent->font(), Qt::black);
+    label->setGeometry(0, top, parent->width(), 16);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("Über..."));
+    setFixedSize(249, 393);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kWindowColour);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    createControls();
+
+    connect(Image1, &ClickableImage::clicked, this, &TAboutBox::Label5Click);
+    connect(Label5, &ClickableImage::clicked, this, &TAboutBox::Label5Click);
+    connect(ImageD, &ClickableImage::clicked, this, &TAboutBox::Label4Click);
+    connect(ImageE, &ClickableImage::clicked, this, &TAboutBox::Label4Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TAboutBox::accept);
+}
+
+void TAboutBox::createControls()
+{
+    Image1 = makeLinkPicture(this, "Image1", {25, 16}, productLogo(),
+                             QStringLiteral("Webseite ") + kWebSiteHost);
+
+    Label1 = makeLabel<QLabel>(this, "Label1", QStringLiteral("Steuer-/Quintaro 2021"), arial(16),
+                               kNavy);
+    Label1->setGeometry(0, 87, 249, 18);
+    Label1->setAlignment(Qt::AlignCenter);
+
+    LabelRelease =
+        makeLabel<QLabel>(this, "LabelRelease", QStringLiteral("Version"), arial(12), Qt::black);
+    LabelRelease->move(66, 118);
+    LabelRelease->adjustSize();
+    LabelVersion =
+        makeLabel<QLabel>(this, "LabelVersion", QStringLiteral("RelNo"), arial(12), Qt::black);
+    LabelVersion->move(114, 118);
+    LabelVersion->adjustSize();
+
+    Label2 = makeCentredLine(this, "Label2", 142, QStringLiteral("Kfz-Steuer- und CO2-Rechner"));
+    Label3 = makeCentredLine(this, "Label3", 160, QStringLiteral("© 2026 zorvik-Entwickler"));
+    Label6 = makeCentredLine(this, "Label6", 176, QStringLiteral("Alle Rechte vorbehalten"));
+
+    Label5 = makeLabel<ClickableImage>(this, "Label5", kWebSiteHost, arial(12, true), Qt::blue);
+    Label5->setGeometry(8, 198, 233, 15);
+    Label5->setAlignment(Qt::AlignCenter);
+    Label5->setCursor(Qt::PointingHandCursor);
+
+    Label8 = makeLabel<QLabel>(
+        this, "Label8",
+        QStringLiteral("Mit jeder Spende unterstützen Sie zukünftige Entwicklungen"), arial(12),
+        Qt::black);
+    Label8->setGeometry(18, 222, 209, 39);
+    Label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label8->setWordWrap(true);
+
+    ImageD =
+        makeLinkPicture(this, "ImageD", {67, 263}, donationButton(), QStringLiteral("Spenden"));
+    ImageE = makeLinkPicture(this, "ImageE", {40, 263}, largeDonationButton(),
+                             QStringLiteral("Jetzt spenden"));
+
+    BitBtn1 = new QPushButton(QIcon(okGlyph(16)), QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(25, 329, 195, 30);
+    BitBtn1->setDefault(true);
+}
+
+void TAboutBox::FormShow()
+{
+    ImageE->hide();
+    ImageD->show();
+    // The version has been set anew since the last showing and may be longer or shorter.
+    LabelVersion->adjustSize();
+}
+
+void TAboutBox::Label5Click()
+{
+    OpenUrl(QUrl(QStringLiteral("http://") + kWebSiteHost));
+}
+
+void TAboutBox::Label4Click()
+{
+    OpenUrl(QUrl(QStringLiteral("http://") + kWebSiteHost + QStringLiteral("/spenden.html")));
+}
+
+void TAboutBox::OpenUrl(const QUrl& url)
+{
+    // A link that cannot be opened does nothing visible.
+    Shell::openUrl(url);
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TAboutBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QDialog::mouseReleaseEvent(event);
+    // A click on the free background leads to the web site, like the logo and the address.
+    const QPoint position = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && rect().contains(position) && !childAt(position))
+        Label5Click();
+}
+
+} // namespace zorvik

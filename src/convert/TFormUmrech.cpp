@@ -1,0 +1,298 @@
+#include "TFormUmrech.h"
+
+#include "MessageDialogs.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace zorvik {
+
+using convert::Field;
+
+namespace {
+
+const QColor kWindowColour(239, 238, 233);
+const QColor kMaroon(128, 0, 0);
+
+QFont tahoma(int pixelSize, bool bold = false)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// An edit with its caption above it; the caption also names the field for assistive tools.
+QLineEdit* makeLabelledEdit(QWidget* parent, const char* name, QPoint position,
+                            const QString& caption, const QString& hint)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(position.x(), position.y(), 73, 21);
+    edit->setFont(tahoma(13));
+    edit->setToolTip(hint);
+    edit->setAccessibleName(caption);
+    edit->setAccessibleDescription(hint);
+
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name) + QStringLiteral("Label"));
+    label->setFont(tahoma(11));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->adjustSize();
+    label->move(position.x(), position.y() - label->height() - 3);
+    label->setBuddy(edit);
+    return edit;
+}
+
+QPushButton* makeArrowButton(QWidget* parent, const char* name, QPoint position,
+                             const QString& arrow, const QString& hint)
+{
+    auto* button = new QPushButton(arrow, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(position.x(), position.y(), 25, 25);
+    button->setFont(tahoma(16, true));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, kMaroon);
+    button->setPalette(palette);
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    // Enter in a field must not run whichever button happens to be the default.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setFont(tahoma(13));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TFormUmrech::TFormUmrech(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormUmrech"));
+    setWindowTitle(QStringLiteral("Umrechnen"));
+    setFixedSize(257, 294);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kWindowColour);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    createControls();
+    connectHandlers();
+}
+
+void TFormUmrech::createControls()
+{
+    const QString toLeft = QStringLiteral("<");
+    const QString toRight = QStringLiteral(">");
+    // Fields in the five rows; the arrow buttons sit two pixels higher, as they are taller.
+    LEditKW = makeLabelledEdit(this, "LEditKW", {26, 26}, QStringLiteral("KW"),
+                               QStringLiteral("Kilowatt"));
+    ButtonToKW = makeArrowButton(this, "ButtonToKW", {100, 24}, toLeft,
+                                 QStringLiteral("PS in  KW umrechnen"));
+    ButtonToPS = makeArrowButton(this, "ButtonToPS", {128, 24}, toRight,
+                                 QStringLiteral("KW in PS umrechen"));
+    LEditPS = makeLabelledEdit(this, "LEditPS", {156, 26}, QStringLiteral("PS"),
+                               QStringLiteral("PS (HP)"));
+
+    LEditKmh = makeLabelledEdit(this, "LEditKmh", {26, 68}, QStringLiteral("Km"),
+                                QStringLiteral("Maßeinheit Kilometer"));
+    LEditKmh->installEventFilter(this);
+    ButtonToKmh = makeArrowButton(this, "ButtonToKmh", {100, 66}, toLeft,
+                                  QStringLiteral("Miles per hour in Km/h umrechnen"));
+    ButtonToMph = makeArrowButton(this, "ButtonToMph", {128, 66}, toRight,
+                                  QStringLiteral("Km/h in Miles per hour umrechnen"));
+    LEditMph = makeLabelledEdit(this, "LEditMph", {156, 68}, QStringLiteral("Meilen"),
+                                QStringLiteral("Maßeinheit Meilen (international)"));
+
+    LEditLiter = makeLabelledEdit(this, "LEditLiter", {26, 115}, QStringLiteral("Liter"),
+                                  QStringLiteral("Maßeinheit Liter"));
+    ButtonToL = makeArrowButton(this, "ButtonToL", {100, 113}, toLeft,
+                                QStringLiteral("Gallonen in Liter umrechnen"));
+    ButtonToG = makeArrowButton(this, "ButtonToG", {128, 113}, toRight,
+                                QStringLiteral("Liter in Gallonen umrechnen"));
+    LEditGal = makeLabelledEdit(this, "LEditGal", {156, 115}, QStringLiteral("Gallonen"),
+                                QStringLiteral("Maßeinheit Gallonen (amerik.)"));
+
+    LEditVerbrauchL =
+        makeLabelledEdit(this, "LEditVerbrauchL", {26, 157}, QStringLiteral("Liter/100Km"),
+                         QStringLiteral("Verbrauch in Litern auf 100Km"));
+    ButtonToVerbrauch =
+        makeArrowButton(this, "ButtonToVerbrauch", {100, 155}, toLeft,
+                        QStringLiteral("Miles per gallone in Liter/100km umrechnen"));
+    ButtonToGal = makeArrowButton(this, "ButtonToGal", {128, 155}, toRight,
+                                  QStringLiteral("Liter/100Km in Miles per gallone umrechnen"));
+    LEditVerbrauchG = makeLabelledEdit(this, "LEditVerbrauchG", {156, 157}, QStringLiteral("MPG"),
+                                       QStringLiteral("Verbrauch in Miles Per Gallone"));
+
+    EditKm2 = makeLabelledEdit(this, "EditKm2", {26, 200}, QStringLiteral("Km"),
+                               QStringLiteral("Maßeinheit Km"));
+    ButtonToKm2 = makeArrowButton(this, "ButtonToKm2", {100, 198}, toLeft,
+                                  QStringLiteral("Seemeilen/Knoten in Km bzw. Km/h umrechnen"));
+    ButtonToSM = makeArrowButton(this, "ButtonToSM", {128, 198}, toRight,
+                                 QStringLiteral("Km in Seemeile bzw. Knoten umrechnen"));
+    EditSeemeile =
+        makeLabelledEdit(this, "EditSeemeile", {159, 200}, QStringLiteral("Seemeile/Knoten"),
+                         QStringLiteral("Maßeinheit Seemeilen/Knoten (int.)"));
+
+    Button1 = makeButton(this, "Button1", {26, 240, 101, 30}, QStringLiteral("Reset"));
+    Button9 = makeButton(this, "Button9", {128, 241, 101, 30}, QStringLiteral("Schliessen"));
+}
+
+void TFormUmrech::connectHandlers()
+{
+    connect(ButtonToPS, &QPushButton::clicked, this, &TFormUmrech::ButtonToPSClick);
+    connect(ButtonToKW, &QPushButton::clicked, this, &TFormUmrech::ButtonToKWClick);
+    connect(ButtonToMph, &QPushButton::clicked, this, &TFormUmrech::ButtonToMphClick);
+    connect(ButtonToKmh, &QPushButton::clicked, this, &TFormUmrech::ButtonToKmhClick);
+    connect(ButtonToG, &QPushButton::clicked, this, &TFormUmrech::ButtonToGClick);
+    connect(ButtonToL, &QPushButton::clicked, this, &TFormUmrech::ButtonToLClick);
+    connect(ButtonToGal, &QPushButton::clicked, this, &TFormUmrech::ButtonToGalClick);
+    connect(ButtonToVerbrauch, &QPushButton::clicked, this, &TFormUmrech::ButtonToVerbrauchClick);
+    connect(ButtonToSM, &QPushButton::clicked, this, &TFormUmrech::ButtonToSMClick);
+    connect(ButtonToKm2, &QPushButton::clicked, this, &TFormUmrech::ButtonToKm2Click);
+    connect(Button1, &QPushButton::clicked, this, &TFormUmrech::Button1Click);
+    connect(Button9, &QPushButton::clicked, this, &TFormUmrech::Button9Click);
+}
+
+QLineEdit* TFormUmrech::edit(Field field) const
+{
+    switch (field) {
+    case Field::Kilowatt:
+        return LEditKW;
+    case Field::Horsepower:
+        return LEditPS;
+    case Field::Kilometres:
+        return LEditKmh;
+    case Field::Miles:
+        return LEditMph;
+    case Field::Litres:
+        return LEditLiter;
+    case Field::Gallons:
+        return LEditGal;
+    case Field::LitresPer100Km:
+        return LEditVerbrauchL;
+    case Field::MilesPerGallon:
+        return LEditVerbrauchG;
+    case Field::KilometresAtSea:
+        return EditKm2;
+    case Field::NauticalMiles:
+        return EditSeemeile;
+    }
+    return nullptr;
+}
+
+void TFormUmrech::convertField(Field source, Field target)
+{
+    const std::optional<QString> result =
+        convert::applyConversion(convert::conversionBetween(source, target), edit(source)->text());
+    if (result)
+        edit(target)->setText(*result);
+    else
+        MessageDialogs::showPlain(QStringLiteral("Ungültige Eingabe oder Feld leer!"));
+}
+
+void TFormUmrech::ButtonToPSClick()
+{
+    convertField(Field::Kilowatt, Field::Horsepower);
+}
+
+void TFormUmrech::ButtonToKWClick()
+{
+    convertField(Field::Horsepower, Field::Kilowatt);
+}
+
+void TFormUmrech::ButtonToMphClick()
+{
+    convertField(Field::Kilometres, Field::Miles);
+}
+
+void TFormUmrech::ButtonToKmhClick()
+{
+    convertField(Field::Miles, Field::Kilometres);
+}
+
+void TFormUmrech::ButtonToGClick()
+{
+    convertField(Field::Litres, Field::Gallons);
+}
+
+void TFormUmrech::ButtonToLClick()
+{
+    convertField(Field::Gallons, Field::Litres);
+}
+
+void TFormUmrech::ButtonToGalClick()
+{
+    convertField(Field::LitresPer100Km, Field::MilesPerGallon);
+}
+
+void TFormUmrech::ButtonToVerbrauchClick()
+{
+    convertField(Field::MilesPerGallon, Field::LitresPer100Km);
+}
+
+void TFormUmrech::ButtonToSMClick()
+{
+    convertField(Field::KilometresAtSea, Field::NauticalMiles);
+}
+
+void TFormUmrech::ButtonToKm2Click()
+{
+    convertField(Field::NauticalMiles, Field::KilometresAtSea);
+}
+
+void TFormUmrech::Button1Click()
+{
+    for (Field field : convert::kFields)
+        edit(field)->setText(convert::resetText(field));
+}
+
+void TFormUmrech::Button9Click()
+{
+    close();
+}
+
+void TFormUmrech::FormShow()
+{
+    Button1Click();
+}
+
+void TFormUmrech::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+bool TFormUmrech::eventFilter(QObject* watched, QEvent* event)
+{
+    // The kilometre field takes digits from the keyboard and nothing else that would type a
+    // character; editing keys and shortcuts still work.
+    if (watched == LEditKmh && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool typesCharacter =
+            !text.isEmpty() && text.at(0).isPrint() &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier));
+        const bool allDigits =
+            std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (typesCharacter && !allDigits)
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace zorvik

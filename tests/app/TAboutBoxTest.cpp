@@ -1,0 +1,125 @@
+#include "TAboutBox.h"
+#include "ClickableImage.h"
+#include "GuiTestMain.h"
+#include "ShellRecorder.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using zorvik::TAboutBox;
+using zorvik::testing::ShellRecorder;
+
+namespace {
+
+const QString kWebSite = QStringLiteral("http://" ZORVIK_WEBSITE_HOST);
+
+// Runs the dialog modally while `answer` acts on it; a dialog left open is rejected after 5 s.
+int execAnswering(QDialog& dialog, const std::function<void()>& answer)
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &dialog, &QDialog::reject);
+    guard.start(5000);
+    QTimer::singleShot(0, &dialog, answer);
+    return dialog.exec();
+}
+
+} // namespace
+
+class TAboutBoxTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void clickOpensTheLinkInTheBrowser_data();
+    void clickOpensTheLinkInTheBrowser();
+    void labelsThatAreNoLinksOpenNothing();
+    void linksShowThePointingHand();
+    void everyShowingHidesTheSecondDonationPicture();
+    void okAndEnterCloseTheBox();
+};
+
+void TAboutBoxTest::clickOpensTheLinkInTheBrowser_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("logo") << "Image1" << kWebSite;
+    QTest::newRow("web site address") << "Label5" << kWebSite;
+    QTest::newRow("free background") << "" << kWebSite;
+    QTest::newRow("donation picture") << "ImageD" << kWebSite + QStringLiteral("/spenden.html");
+    QTest::newRow("second donation picture")
+        << "ImageE" << kWebSite + QStringLiteral("/spenden.html");
+}
+
+void TAboutBoxTest::clickOpensTheLinkInTheBrowser()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, address);
+
+    ShellRecorder shell;
+    TAboutBox box;
+    box.show();
+    if (control.isEmpty()) {
+        const QPoint freeSpot(5, 385);
+        QVERIFY(!box.childAt(freeSpot));
+        QTest::mouseClick(&box, Qt::LeftButton, {}, freeSpot);
+    } else {
+        auto* link = box.findChild<QWidget*>(control);
+        QVERIFY(link);
+        link->show();
+        QTest::mouseClick(link, Qt::LeftButton);
+    }
+    QCOMPARE(shell.openedUrls, QList<QUrl>{QUrl(address)});
+    QCOMPARE(shell.openedUrls.first().scheme(), QStringLiteral("http"));
+}
+
+void TAboutBoxTest::labelsThatAreNoLinksOpenNothing()
+{
+    ShellRecorder shell;
+    TAboutBox box;
+    box.show();
+    for (QWidget* label : {static_cast<QWidget*>(box.Label1), static_cast<QWidget*>(box.Label8),
+                           static_cast<QWidget*>(box.LabelVersion)})
+        QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY(shell.openedUrls.isEmpty());
+}
+
+void TAboutBoxTest::linksShowThePointingHand()
+{
+    TAboutBox box;
+    for (QWidget* link : {static_cast<QWidget*>(box.Image1), static_cast<QWidget*>(box.Label5),
+                          static_cast<QWidget*>(box.ImageD), static_cast<QWidget*>(box.ImageE)})
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    // Elsewhere the arrow stays.
+    QCOMPARE(box.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(box.Label1->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TAboutBoxTest::everyShowingHidesTheSecondDonationPicture()
+{
+    TAboutBox box;
+    for (int showing = 0; showing < 2; ++showing) {
+        box.show();
+        QVERIFY(!box.ImageE->isVisible());
+        QVERIFY(box.ImageD->isVisible());
+        box.ImageE->show();
+        box.ImageD->hide();
+        box.hide();
+    }
+}
+
+void TAboutBoxTest::okAndEnterCloseTheBox()
+{
+    TAboutBox box;
+    QCOMPARE(execAnswering(box, [&box] { QTest::mouseClick(box.BitBtn1, Qt::LeftButton); }),
+             int(QDialog::Accepted));
+    QCOMPARE(execAnswering(box, [&box] { QTest::keyClick(&box, Qt::Key_Return); }),
+             int(QDialog::Accepted));
+}
+
+ZORVIK_GUI_TEST_MAIN(TAboutBoxTest)
+
+#include "TAboutBoxTest.moc"

@@ -1,0 +1,112 @@
+#include "GuiTestMain.h"
+#include "MessageRecorder.h"
+#include "ProgramVersion.h"
+#include "ShellRecorder.h"
+#include "TAboutBox.h"
+#include "TFormRechner.h"
+#include "TFormUmrech.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace zorvik;
+
+namespace {
+
+// Chooses a menu item whose window opens modally, lets `look` see the window while it is open,
+// then closes it. A window left open is closed after 5 s, so the test cannot hang.
+void chooseModal(QAction* item, QDialog& window, const std::function<void()>& look)
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &window, &QDialog::reject);
+    guard.start(5000);
+    QTimer::singleShot(0, &window, [&window, look] {
+        look();
+        window.reject();
+    });
+    item->trigger();
+}
+
+} // namespace
+
+class TFormRechnerToolsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void umrechnenOpensTheConverterModallyAndFresh();
+    void aboutBoxShowsTheRunningProgramsVersionAtEveryOpening();
+
+private:
+    std::unique_ptr<testing::ShellRecorder> m_shell;
+    std::unique_ptr<testing::MessageRecorder> m_messages;
+    std::unique_ptr<TFormRechner> m_rechner;
+    TAboutBox* m_about = nullptr;
+    TFormUmrech* m_umrech = nullptr;
+};
+
+void TFormRechnerToolsTest::init()
+{
+    m_shell = std::make_unique<testing::ShellRecorder>();
+    m_messages = std::make_unique<testing::MessageRecorder>();
+    m_rechner = std::make_unique<TFormRechner>();
+    m_about = new TAboutBox(m_rechner.get());
+    m_umrech = new TFormUmrech(m_rechner.get());
+    m_rechner->attachWindows({m_about, m_umrech, nullptr, nullptr});
+    m_rechner->show();
+}
+
+void TFormRechnerToolsTest::cleanup()
+{
+    m_rechner.reset();
+    m_messages.reset();
+    m_shell.reset();
+}
+
+void TFormRechnerToolsTest::umrechnenOpensTheConverterModallyAndFresh()
+{
+    QVERIFY(m_rechner->Umrechnen1->isEnabled());
+    for (int opening = 0; opening < 2; ++opening) {
+        QWidget* modal = nullptr;
+        QString kw;
+        chooseModal(m_rechner->Umrechnen1, *m_umrech, [&] {
+            modal = QApplication::activeModalWidget();
+            kw = m_umrech->LEditKW->text();
+            // Left behind for the next opening, which must not show it.
+            m_umrech->LEditKW->setText(QStringLiteral("75"));
+        });
+        QCOMPARE(modal, m_umrech);
+        QCOMPARE(kw, QStringLiteral("1"));
+        QVERIFY(!m_umrech->isVisible());
+    }
+}
+
+void TFormRechnerToolsTest::aboutBoxShowsTheRunningProgramsVersionAtEveryOpening()
+{
+    QVERIFY(m_rechner->ber1->isEnabled());
+    // This test program carries the version 4.2.0.17 in its file.
+    QCOMPARE(GetProgramVersion(), QStringLiteral("4.2.0.17"));
+    for (int opening = 0; opening < 2; ++opening) {
+        QWidget* modal = nullptr;
+        QString version;
+        chooseModal(m_rechner->ber1, *m_about, [&] {
+            modal = QApplication::activeModalWidget();
+            version = m_about->LabelVersion->text();
+            m_about->LabelVersion->setText(QStringLiteral("RelNo"));
+        });
+        QCOMPARE(modal, m_about);
+        QCOMPARE(version, QStringLiteral("4.2.0.17"));
+    }
+}
+
+ZORVIK_GUI_TEST_MAIN(TFormRechnerToolsTest)
+
+#include "TFormRechnerToolsTest.moc"
