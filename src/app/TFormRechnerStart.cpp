@@ -42,8 +42,7 @@ void TFormRechner::formFileLocations()
     if (!ProgramFolder.endsWith(QLatin1Char('/')))
         ProgramFolder += QLatin1Char('/');
     ProgramFileName = program.fileName();
-    UpdateExchangeFilePath =
-        QDir(temporaryFolder()).filePath(update::exchangeFileName(ProgramFileName));
+    UpdateExchangeFilePath = update::exchangeFilePath(ProgramFileName);
     CheckerFile = ProgramFolder + QStringLiteral("checkup");
     HelpFile = ProgramFolder + QStringLiteral("hilfe/index.html");
 

@@ -223,7 +223,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         MainWindowFixture f;
         TFormRechner& w = *f.window;
-        QCOMPARE(QFileInfo(w.UpdateExchangeFilePath).fileName(), w.ProgramFileName + QStringLiteral(".dat"));
+        QCOMPARE(QFileInfo(w.UpdateExchangeFilePath).fileName(), QStringLiteral("testmainwindow.dat"));
         QFile exchange(w.UpdateExchangeFilePath);
         QVERIFY(exchange.open(QIODevice::WriteOnly));
         exchange.close();
