@@ -1,0 +1,151 @@
+#include "FileDownload.h"
+
+#include "UserError.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace zorvik::update
+{
+
+namespace
+{
+
+// A server that sends nothing for this long has stalled; the download then fails.
+constexpr int kStallLimitMilliseconds = 30000;
+// Bounds what Qt buffers ahead of the blocks we take.
+constexpr qint64 kReadBufferSize = 64 * 1024;
+
+class SystemProxyFactory final : public QNetworkProxyFactory
+{
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
+    {
+        return systemProxyForQuery(query);
+    }
+};
+
+bool headersArrived(const QNetworkReply* reply)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return status.isValid() && (status.toInt() < 300 || status.toInt() >= 400);
+}
+
+bool answeredWithContent(const QNetworkReply* reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+}
+
+[[noreturn]] void throwWriteFailure(QFile& file)
+{
+    const QString text = QStringLiteral("Die Datei %1 kann nicht geschrieben werden. %2")
+                             .arg(file.fileName(), file.errorString());
+    file.close();
+    file.remove();
+    throw UserError(text);
+}
+
+} // namespace
+
+FileDownload::FileDownload(const QUrl& address, const QString& targetPath, qint64 declaredSize,
+                           const QString& agentName)
+    : m_address(address), m_targetPath(targetPath), m_declaredSize(declaredSize),
+      m_agentName(agentName)
+{
+}
+
+void FileDownload::stop()
+{
+    m_stopRequested = true;
+    if (m_waiting)
+        m_waiting->quit();
+}
+
+void FileDownload::waitUntil(QNetworkReply* reply, const std::function<bool()>& ready)
+{
+    if (ready() || reply->isFinished() || m_stopRequested)
+        return;
+    QEventLoop loop;
+    auto check = [&] {
+        if (ready() || reply->isFinished())
+            loop.quit();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, check);
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, check);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    m_waiting = &loop;
+    loop.exec();
+    m_waiting = nullptr;
+}
+
+FileDownload::Result FileDownload::run()
+{
+    m_stopRequested = false;
+    QNetworkAccessManager manager;
+    manager.setProxyFactory(new SystemProxyFactory);
+    QNetworkRequest request(m_address);
+    request.setHeader(QNetworkRequest::UserAgentHeader, m_agentName);
+    // Always from the server: an old copy of a setup is worse than none.
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setTransferTimeout(kStallLimitMilliseconds);
+    QNetworkReply* reply = manager.get(request);
+    reply->setReadBufferSize(kReadBufferSize);
+
+    // The file is only created once the server has answered with content.
+    waitUntil(reply, [reply] { return headersArrived(reply); });
+    if (m_stopRequested) {
+        reply->abort();
+        return Result::Stopped;
+    }
+    if (!answeredWithContent(reply)) {
+        reply->abort();
+        return Result::Failed;
+    }
+
+    QFile file(m_targetPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        reply->abort();
+        throwWriteFailure(file);
+    }
+    qint64 received = 0;
+    for (;;) {
+        QCoreApplication::processEvents();
+        waitUntil(reply, [reply] { return reply->bytesAvailable() >= kBlockSize; });
+        const QByteArray block = reply->read(kBlockSize);
+        if (!block.isEmpty() && file.write(block) != block.size()) {
+            reply->abort();
+            throwWriteFailure(file);
+        }
+        received += block.size();
+        if (onBlock)
+            onBlock(received);
+        QCoreApplication::processEvents();
+        if (m_stopRequested || block.isEmpty())
+            break;
+    }
+    if (!reply->isFinished())
+        reply->abort();
+    if (!file.flush()) {
+        throwWriteFailure(file);
+    }
+    file.close();
+
+    // A broken connection or fewer bytes than announced is no setup, whatever was written.
+    const bool complete =
+        !m_stopRequested && reply->error() == QNetworkReply::NoError && received >= m_declaredSize;
+    if (!complete) {
+        file.remove();
+        return m_stopRequested ? Result::Stopped : Result::Failed;
+    }
+    return Result::Complete;
+}
+
+} // namespace zorvik::update
