@@ -1,9 +1,12 @@
 #include "UpdateProtocol.h"
 
 #include "BlankText.h"
+#include "Folders.h"
 #include "TextFile.h"
 #include "UserError.h"
 
+#include <QByteArrayList>
+#include <QDir>
 #include <QList>
 
 #include <algorithm>
@@ -39,14 +42,34 @@ UpdateAnswer readUpdateAnswer(QStringView answerText)
     return answer;
 }
 
-QString plainSetupFileName(QStringView setupLine)
+QString decodeAnswerBody(const QByteArray& body, QByteArrayView contentType)
 {
-    const QString name = trimBlanks(setupLine);
+    const DecodedText decoded = decodeText(body);
+    if (decoded.encoding != TextEncoding::Ansi)
+        return decoded.text;
+    for (const QByteArray& parameter : contentType.toByteArray().split(';')) {
+        const QByteArray setting = parameter.trimmed().toLower();
+        if (setting.startsWith("charset=")) {
+            const QByteArray charset = setting.sliced(8).replace('"', QByteArray()).trimmed();
+            if (charset == "utf-8" || charset == "utf8")
+                return QString::fromUtf8(body);
+        }
+    }
+    return decoded.text;
+}
+
+bool isPlainFileName(QStringView name)
+{
     const bool hasFolderPart = name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char('/'))
                                || name.contains(QLatin1Char(':'));
-    if (hasFolderPart || name == QLatin1String(".") || name == QLatin1String(".."))
-        return {};
-    return name;
+    return !name.isEmpty() && !hasFolderPart && name != QLatin1String(".")
+           && name != QLatin1String("..");
+}
+
+QString plainSetupFileName(QStringView setupLine)
+{
+    QString name = trimBlanks(setupLine);
+    return isPlainFileName(name) ? name : QString();
 }
 
 QString downloadAddress(const QString& host, const QString& setupFileName)
@@ -58,7 +81,12 @@ QString exchangeFileName(const QString& programFileName)
 {
     const qsizetype dot = programFileName.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot < 0 ? programFileName : programFileName.left(dot);
-    return stem + QStringLiteral(".dat");
+    return (stem + QStringLiteral(".dat")).toLower();
+}
+
+QString exchangeFilePath(const QString& programFileName)
+{
+    return QDir(temporaryFolder()).filePath(exchangeFileName(programFileName));
 }
 
 namespace {

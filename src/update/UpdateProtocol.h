@@ -32,14 +32,25 @@ struct UpdateAnswer {
 };
 UpdateAnswer readUpdateAnswer(QStringView answerText);
 
-// Line 2 trimmed, or empty when it is not a plain file name (a folder part, a colon, "." or "..").
+// The answer body as text: a byte-order mark, or "charset=utf-8" in the answer's content type,
+// selects that encoding; otherwise Windows-1252.
+QString decodeAnswerBody(const QByteArray& body, QByteArrayView contentType);
+
+// A name without a folder part or drive (no "/", "\\" or ":") that is not "." or "..".
+bool isPlainFileName(QStringView name);
+
+// Line 2 trimmed, or empty when it is not a plain file name.
 QString plainSetupFileName(QStringView setupLine);
 
 // "http://" + host + "/updates/downloads/" + setup file name, nothing encoded.
 QString downloadAddress(const QString& host, const QString& setupFileName);
 
-// The program file's name with its extension (from the last dot on) replaced by ".dat".
+// The program file's name with its extension (from the last dot on) replaced by ".dat", in lower
+// case: the checker and the main program meet at one file even where names compare with case.
 QString exchangeFileName(const QString& programFileName);
+
+// The exchange file in the user's temporary folder.
+QString exchangeFilePath(const QString& programFileName);
 
 enum class VersionComparison { NoVersionInformation, NewerRelease, NoNewerRelease };
 

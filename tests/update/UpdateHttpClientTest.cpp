@@ -1,0 +1,220 @@
+#include "UpdateHttpClient.h"
+#include "GuiTestMain.h"
+#include "ServerHosts.h"
+#include "TestHttpServer.h"
+#include "UpdateProtocol.h"
+
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+using namespace zorvik::testing;
+using namespace zorvik::update;
+
+Q_DECLARE_METATYPE(HttpResponse)
+
+namespace {
+
+// Short enough for a test; the programs use kStallLimit.
+constexpr std::chrono::milliseconds kTestStallLimit = 1s;
+
+const QString kAnswer = QStringLiteral("4.1.0.0\r\nzorvik_setup.exe\r\nNeue Steuers\u00e4tze\r\n");
+
+HttpResponse truncatedAnswer()
+{
+    HttpResponse response = HttpResponse::ok("4.1.0.0\r\nzorvik_setup.exe\r\n");
+    response.bodyBytesSent = 5;
+    return response;
+}
+
+HttpResponse answerStallingHalfWay()
+{
+    HttpResponse response = truncatedAnswer();
+    response.ending = HttpResponse::Ending::Stall;
+    return response;
+}
+
+HttpResponse withoutLength(QByteArray body)
+{
+    HttpResponse response = HttpResponse::ok(std::move(body), "application/octet-stream");
+    response.declareLength = false;
+    return response;
+}
+
+} // namespace
+
+class UpdateHttpClientTest : public QObject {
+    Q_OBJECT
+
+private:
+    quint16 m_port = 0;
+    std::unique_ptr<TestHttpServer> m_server;
+    // Ends a request that does not end by itself, by taking the server down.
+    QTimer m_watchdog;
+    bool m_hung = false;
+
+    void startServer()
+    {
+        m_server = std::make_unique<TestHttpServer>();
+        QVERIFY(m_server->listen(m_port));
+    }
+
+    void guardAgainstHanging()
+    {
+        m_hung = false;
+        m_watchdog.start(15s);
+    }
+
+    QString setupAddress() const
+    {
+        return downloadAddress(updateServerHost(), QStringLiteral("zorvik_setup.exe"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // Tests talk to nothing but a server of their own on this machine.
+        const QUrl server(QStringLiteral("http://") + updateServerHost());
+        QCOMPARE(server.host(), QStringLiteral("127.0.0.1"));
+        QVERIFY(server.port() > 0);
+        m_port = quint16(server.port());
+
+        m_watchdog.setSingleShot(true);
+        connect(&m_watchdog, &QTimer::timeout, this, [this] {
+            m_hung = true;
+            m_server.reset();
+        });
+    }
+
+    void cleanup()
+    {
+        m_watchdog.stop();
+        m_server.reset();
+    }
+
+    void postSendsTheFormWithTheClientsHeaders()
+    {
+        startServer();
+        m_server->setResponse("POST", kUpdateCheckPath, HttpResponse::ok(kAnswer.toLatin1()));
+        UpdateHttpClient client(kTestStallLimit);
+        const QString body =
+            fullUpdateRequestBody(QStringLiteral("zorvik.exe"), QStringLiteral("Jürgen & Co"),
+                                  QStringLiteral("192.168.1.20"), QStringLiteral("17.12.2026"));
+
+        QCOMPARE(client.postUpdateRequest(body), kAnswer);
+
+        QCOMPARE(m_server->requests().size(), 1);
+        const HttpRequest& request = m_server->requests().first();
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.path, QByteArray("/resources/upcheck.php"));
+        QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+        QCOMPARE(request.header("Accept"), QByteArray("text/html, */*"));
+        QCOMPARE(request.header("User-Agent"),
+                 QByteArray("Mozilla/3.0 (compatible; Indy Library)"));
+        QCOMPARE(request.header("Host"), updateServerHost().toLatin1());
+        QCOMPARE(request.body, QByteArray("AppName=zorvik.exe&User=J\xFCrgen & Co&IP=192.168.1.20"
+                                          "&Datum=17.12.2026&MM_SUBMIT=Absenden"));
+    }
+
+    void postKeepsCookies()
+    {
+        startServer();
+        HttpResponse first = HttpResponse::ok("4.1.0.0");
+        first.headers.emplaceBack("Set-Cookie", "session=abc123; Path=/");
+        m_server->setResponse("POST", kUpdateCheckPath, first);
+        UpdateHttpClient client(kTestStallLimit);
+        client.postUpdateRequest(shortUpdateRequestBody(QStringLiteral("zorvik")));
+        client.postUpdateRequest(shortUpdateRequestBody(QStringLiteral("zorvik")));
+        QCOMPARE(m_server->requests().size(), 2);
+        QVERIFY(!m_server->requests()[0].hasHeader("Cookie"));
+        QCOMPARE(m_server->requests()[1].header("Cookie"), QByteArray("session=abc123"));
+    }
+
+    void answerInUtf8()
+    {
+        startServer();
+        m_server->setResponse(
+            "POST", kUpdateCheckPath,
+            HttpResponse::ok("4.1\r\nx.exe\r\nNeue S\xC3\xA4tze", "text/html; charset=UTF-8"));
+        UpdateHttpClient client(kTestStallLimit);
+        QCOMPARE(client.postUpdateRequest(shortUpdateRequestBody(QStringLiteral("zorvik"))),
+                 QStringLiteral("4.1\r\nx.exe\r\nNeue Sätze"));
+    }
+
+    void failedPostGivesAnEmptyAnswer_data()
+    {
+        QTest::addColumn<bool>("serverRuns");
+        QTest::addColumn<HttpResponse>("response");
+        QTest::newRow("no server") << false << HttpResponse();
+        QTest::newRow("not found") << true << HttpResponse::withStatus(404);
+        QTest::newRow("server error") << true << HttpResponse::withStatus(500);
+        QTest::newRow("connection dropped") << true << HttpResponse::dropsConnection();
+        QTest::newRow("body cut short") << true << truncatedAnswer();
+        QTest::newRow("never answers") << true << HttpResponse::neverAnswers();
+        QTest::newRow("stalls half way") << true << answerStallingHalfWay();
+    }
+
+    void failedPostGivesAnEmptyAnswer()
+    {
+        QFETCH(bool, serverRuns);
+        QFETCH(HttpResponse, response);
+        if (serverRuns) {
+            startServer();
+            m_server->setResponse("POST", kUpdateCheckPath, response);
+            guardAgainstHanging();
+        }
+        UpdateHttpClient client(kTestStallLimit);
+        QCOMPARE(client.postUpdateRequest(shortUpdateRequestBody(QStringLiteral("zorvik"))),
+                 QString());
+        QVERIFY2(!m_hung, "the request did not end by itself");
+    }
+
+    void fileSize_data()
+    {
+        QTest::addColumn<HttpResponse>("response");
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("declared by the download")
+            << HttpResponse::ok(QByteArray(3000, 'x'), "application/octet-stream") << qint64(3000);
+        HttpResponse large = HttpResponse::ok({}, "application/octet-stream");
+        large.declaredLength = 5242880;
+        QTest::newRow("large") << large << qint64(5242880);
+        QTest::newRow("no length declared")
+            << withoutLength(QByteArray(3000, 'x')) << kUnknownFileSize;
+        QTest::newRow("not found") << HttpResponse::withStatus(404) << qint64(0);
+        QTest::newRow("connection dropped") << HttpResponse::dropsConnection() << qint64(0);
+        QTest::newRow("never answers") << HttpResponse::neverAnswers() << qint64(0);
+    }
+
+    void fileSize()
+    {
+        QFETCH(HttpResponse, response);
+        QFETCH(qint64, size);
+        startServer();
+        m_server->setResponse("GET", "/updates/downloads/zorvik_setup.exe", response);
+        guardAgainstHanging();
+        UpdateHttpClient client(kTestStallLimit);
+
+        QCOMPARE(client.fileSize(setupAddress()), size);
+
+        QVERIFY2(!m_hung, "the request did not end by itself");
+        QVERIFY(!m_server->requests().isEmpty());
+        const HttpRequest& request = m_server->requests().first();
+        QCOMPARE(request.method, QByteArray("HEAD"));
+        QCOMPARE(request.path, QByteArray("/updates/downloads/zorvik_setup.exe"));
+        QCOMPARE(request.header("Accept"), QByteArray("text/html, */*"));
+        QCOMPARE(request.header("User-Agent"),
+                 QByteArray("Mozilla/3.0 (compatible; Indy Library)"));
+    }
+
+    void fileSizeWithoutServer()
+    {
+        UpdateHttpClient client(kTestStallLimit);
+        QCOMPARE(client.fileSize(setupAddress()), qint64(0));
+    }
+};
+
+ZORVIK_TEST_MAIN(UpdateHttpClientTest)
+#include "UpdateHttpClientTest.moc"
