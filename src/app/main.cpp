@@ -1,6 +1,7 @@
 #include "ErrorHandlingApplication.h"
 #include "TFormMess.h"
 #include "TFormRechner.h"
+#include "TFormUpdate.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -27,7 +28,12 @@ int main(int argc, char** argv)
     // Created once, hidden, in this order, and reused until the program ends.
     zorvik::TFormRechner rechner;
     zorvik::TFormMess mess(&rechner);
-    rechner.attachWindows({nullptr, nullptr, &mess, nullptr});
+    zorvik::TFormUpdate update(&rechner);
+    rechner.attachWindows({nullptr, nullptr, &mess, &update});
+    // A started setup replaces the program: it ends at once, without the main window's close
+    // handler (QCoreApplication::quit would close the windows first).
+    QObject::connect(&update, &zorvik::TFormUpdate::setupStarted, &app,
+                     [] { QCoreApplication::exit(0); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = rechner.frameGeometry();

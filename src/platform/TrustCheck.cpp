@@ -8,11 +8,9 @@
 
 #include <optional>
 
-namespace zorvik
-{
+namespace zorvik {
 
-namespace
-{
+namespace {
 
 constexpr qsizetype kAlgorithmSize = 2;
 constexpr qsizetype kKeyIdSize = 8;

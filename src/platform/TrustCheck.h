@@ -2,8 +2,7 @@
 
 #include <QString>
 
-namespace zorvik
-{
+namespace zorvik {
 
 // Why a file is or is not trusted.
 enum class TrustVerdict {

@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zorvik::update
-{
+namespace zorvik::update {
 
-namespace
-{
+namespace {
 
 constexpr qint64 kKilobyte = 1000;
 constexpr qint64 kMegabyte = 1048576;

@@ -3,8 +3,7 @@
 #include <QLocale>
 #include <QString>
 
-namespace zorvik::update
-{
+namespace zorvik::update {
 
 // The size of a setup as the update dialog shows it: "1,00 Mb" from 1048576 bytes on, "2,50 Kb"
 // from 1000 bytes on (a Kb counts 1000 bytes, a Mb 1048576), below that "999 bytes".

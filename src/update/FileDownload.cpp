@@ -1,5 +1,6 @@
 #include "FileDownload.h"
 
+#include "UpdateHttpClient.h"
 #include "UserError.h"
 
 #include <QCoreApplication>
@@ -10,14 +11,10 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-namespace zorvik::update
-{
+namespace zorvik::update {
 
-namespace
-{
+namespace {
 
-// A server that sends nothing for this long has stalled; the download then fails.
-constexpr int kStallLimitMilliseconds = 30000;
 // Bounds what Qt buffers ahead of the blocks we take.
 constexpr qint64 kReadBufferSize = 64 * 1024;
 
@@ -95,7 +92,7 @@ FileDownload::Result FileDownload::run()
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setTransferTimeout(kStallLimitMilliseconds);
+    request.setTransferTimeout(int(kStallLimit.count()));
     QNetworkReply* reply = manager.get(request);
     reply->setReadBufferSize(kReadBufferSize);
 
@@ -110,8 +107,10 @@ FileDownload::Result FileDownload::run()
         return Result::Failed;
     }
 
+    // A fresh file of our own: never one that someone else left in a shared folder.
+    QFile::remove(m_targetPath);
     QFile file(m_targetPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         reply->abort();
         throwWriteFailure(file);
     }

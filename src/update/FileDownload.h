@@ -8,8 +8,7 @@
 class QEventLoop;
 class QNetworkReply;
 
-namespace zorvik::update
-{
+namespace zorvik::update {
 
 // Fetches one file over HTTP into a local file in blocks of 1024 bytes. It runs on the GUI
 // thread and lets the event loop run between blocks, so the window stays painted and a Stop

@@ -2,8 +2,7 @@
 
 #include <QDir>
 
-namespace zorvik::update
-{
+namespace zorvik::update {
 
 QString setupTargetPath(const QString& setupFileName, const QString& temporaryFolder,
                         const QString& programFolder)

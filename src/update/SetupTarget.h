@@ -2,8 +2,7 @@
 
 #include <QString>
 
-namespace zorvik::update
-{
+namespace zorvik::update {
 
 // Where a downloaded setup is saved: a setup program (".exe", in any letter case) into the
 // temporary folder, every other file (an archive, say) into the program's folder.

@@ -13,8 +13,7 @@ using zorvik::testing::MinisignKeys;
 Q_DECLARE_METATYPE(TrustVerdict)
 Q_DECLARE_METATYPE(MinisignKeys::Form)
 
-namespace
-{
+namespace {
 
 // What happens to a correctly signed setup before it is checked.
 enum class Change {

@@ -7,8 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace zorvik::testing
-{
+namespace zorvik::testing {
 
 // A minisign key pair made by the real minisign tool in a folder of the test's, to sign files the
 // way the maker signs setups.
