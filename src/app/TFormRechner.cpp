@@ -381,7 +381,7 @@ bool TFormRechner::eventFilter(QObject* watched, QEvent* event)
     else if (watched == EditCOtotal && event->type() == QEvent::FocusIn)
         EditCOtotalEnter();
     else if (watched == Panel1) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* mouse = dynamic_cast<QMouseEvent*>(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             Panel1MouseDown(mouse->button());
