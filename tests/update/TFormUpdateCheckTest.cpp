@@ -67,6 +67,21 @@ private Q_SLOTS:
         QVERIFY(m_fixture.dialog->isVisible());
     }
 
+    // The connection is lost between the button's test and the request.
+    void offlineWhenSending()
+    {
+        MessageRecorder messages;
+        OnlineState::setOverride(false);
+        QVERIFY(m_fixture.dialog->PostUpdateRequest().isEmpty());
+        QCOMPARE(messages.requests.size(), 1);
+        QCOMPARE(messages.requests[0].caption, QStringLiteral("Updater"));
+        QCOMPARE(messages.requests[0].icon, MessageIcon::Warning);
+        QCOMPARE(messages.requests[0].text,
+                 QStringLiteral("Zugriff verweigert! Prüfen Sie Ihre Internetverbindung und "
+                                "Firewalleinstellungen!"));
+        QVERIFY(m_fixture.server->requests().isEmpty());
+    }
+
     void requestCarriesTheFullForm()
     {
         MessageRecorder messages;
