@@ -69,6 +69,16 @@ private Q_SLOTS:
         QCOMPARE(info->productVersion, QStringLiteral("4.0.0.0"));
     }
 
+    void checkerCarriesItsVersion()
+    {
+        const QString checkup = programPath(QStringLiteral("checkup"));
+        QCOMPARE(programFileVersion(checkup), QStringLiteral("2.0.0.0"));
+        const auto info = readProgramVersionInfo(checkup);
+        QVERIFY(info);
+        QCOMPARE(info->productVersion, QStringLiteral("1.0.0.0"));
+        QCOMPARE(info->fileDescription, QStringLiteral("Updatecheck"));
+    }
+
     void runningProgramWithoutVersionInformation()
     {
         // This test program carries none.

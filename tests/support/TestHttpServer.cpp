@@ -141,7 +141,8 @@ TestHttpServer::~TestHttpServer()
 
 bool TestHttpServer::listen(quint16 port)
 {
-    return m_server.listen(QHostAddress::LocalHost, port);
+    // Test runs of other build folders on this machine use the same port for a while.
+    return QTest::qWaitFor([&] { return m_server.listen(QHostAddress::LocalHost, port); }, 60'000);
 }
 
 void TestHttpServer::setResponse(const QByteArray& method, const QByteArray& path,

@@ -66,6 +66,7 @@ public:
     TestHttpServer(const TestHttpServer&) = delete;
     TestHttpServer& operator=(const TestHttpServer&) = delete;
 
+    // Waits up to a minute while the port is taken.
     bool listen(quint16 port);
     quint16 port() const { return m_server.serverPort(); }
 

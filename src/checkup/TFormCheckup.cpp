@@ -1,0 +1,54 @@
+#include "TFormCheckup.h"
+
+#include "BlankText.h"
+#include "OnlineState.h"
+#include "TextFile.h"
+#include "UpdateHttpClient.h"
+#include "UpdateProtocol.h"
+
+#include <QFile>
+
+namespace zorvik {
+
+void TFormCheckup::FormCreate(const QStringList& arguments)
+{
+    // The second argument ("true") changes nothing.
+    if (arguments.isEmpty())
+        return;
+    AppFileName = trimBlanks(arguments.first()).toLower();
+    // A name with a folder part would move the exchange file out of the temporary folder.
+    if (!update::isPlainFileName(AppFileName))
+        return;
+    ExchangeFilePath = update::exchangeFilePath(AppFileName);
+    QFile::remove(ExchangeFilePath);
+    RunCheck();
+}
+
+void TFormCheckup::RunCheck()
+{
+    const QString answer = trimBlanks(AskServer());
+    if (answer.isEmpty())
+        return;
+    SaveAnswer(answer);
+}
+
+QString TFormCheckup::AskServer() const
+{
+    if (!OnlineState::isOnline())
+        return {};
+    update::UpdateHttpClient client;
+    return client.postUpdateRequest(update::shortUpdateRequestBody(AppFileName));
+}
+
+void TFormCheckup::SaveAnswer(const QString& answer) const
+{
+    // Windows-1252 as the reader expects; text it cannot hold goes as UTF-8 behind its mark,
+    // which the reader recognises. Written beside the old name and renamed into place, so the
+    // main program never reads a half-written file. A failure leaves no file and no message.
+    auto bytes = encodeText(answer, TextEncoding::Ansi);
+    if (!bytes)
+        bytes = encodeText(answer, TextEncoding::Utf8);
+    writeWholeFile(ExchangeFilePath, *bytes, nullptr);
+}
+
+} // namespace zorvik

@@ -1,0 +1,275 @@
+#include "GuiTestMain.h"
+#include "ServerHosts.h"
+#include "TestHttpServer.h"
+#include "UpdateProtocol.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+using namespace zorvik::testing;
+
+Q_DECLARE_METATYPE(HttpResponse)
+
+namespace {
+
+// The checker gives up after 30 seconds without data; this leaves room for its start and end.
+constexpr std::chrono::milliseconds kLongestRun = 45s;
+constexpr std::chrono::milliseconds kUsualRun = 15s;
+
+const QByteArray kCheckPath = zorvik::update::kUpdateCheckPath;
+const QByteArray kOldContent = "3.9.0.0\r\nold_setup.exe\r\n";
+
+struct CheckupRun {
+    bool ended = false;
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QByteArray output; // standard output and error together
+    qint64 milliseconds = 0;
+};
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+HttpResponse blankAnswer()
+{
+    return HttpResponse::ok(" \r\n\t\r\n  ");
+}
+
+} // namespace
+
+// Runs the real checker program against a server of the test's own on 127.0.0.1.
+class CheckupTest : public QObject {
+    Q_OBJECT
+
+private:
+    quint16 m_port = 0;
+    QDir m_exchangeFolder;
+    std::unique_ptr<TestHttpServer> m_server;
+
+    QString exchangeFile() const { return m_exchangeFolder.filePath(QStringLiteral("zorvik.dat")); }
+
+    void startServer(const HttpResponse& response)
+    {
+        m_server = std::make_unique<TestHttpServer>();
+        QVERIFY(m_server->listen(m_port));
+        m_server->setResponse("POST", kCheckPath, response);
+    }
+
+    // The event loop keeps running meanwhile, so the server can answer.
+    CheckupRun runCheckup(const QStringList& arguments,
+                          std::chrono::milliseconds longest = kUsualRun)
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        QElapsedTimer clock;
+        clock.start();
+        process.start(
+            QDir(qEnvironmentVariable("ZORVIK_BIN_DIR")).filePath(QStringLiteral("checkup")),
+            arguments);
+        CheckupRun run;
+        run.ended = process.waitForStarted(int(kUsualRun.count()))
+                    && QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; },
+                                       int(longest.count()));
+        run.milliseconds = clock.elapsed();
+        if (!run.ended) {
+            process.kill();
+            process.waitForFinished();
+            return run;
+        }
+        run.exitCode = process.exitCode();
+        run.exitStatus = process.exitStatus();
+        run.output = process.readAll();
+        return run;
+    }
+
+    static void verifyQuietEnd(const CheckupRun& run)
+    {
+        QVERIFY2(run.ended, "the checker kept running");
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.output, QByteArray());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // Tests talk to nothing but a server of their own on this machine.
+        const QUrl server(QStringLiteral("http://") + zorvik::update::updateServerHost());
+        QCOMPARE(server.host(), QStringLiteral("127.0.0.1"));
+        m_port = quint16(server.port());
+        // The checker's temporary folder is the one the environment names.
+        m_exchangeFolder = QDir(QFileInfo(qEnvironmentVariable("TMPDIR")).canonicalFilePath());
+        QVERIFY(m_exchangeFolder.exists());
+    }
+
+    void init()
+    {
+        for (const QString& name : m_exchangeFolder.entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(m_exchangeFolder.remove(name));
+    }
+
+    void cleanup() { m_server.reset(); }
+
+    void sendsTheShortRequest_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("as the main program starts it")
+            << QStringList{QStringLiteral("zorvik"), QStringLiteral("true")}
+            << QByteArray("AppName=zorvik&MM_SUBMIT=Absenden");
+        QTest::newRow("upper case, lower-cased")
+            << QStringList{QStringLiteral("ZORVIK.EXE"), QStringLiteral("true")}
+            << QByteArray("AppName=zorvik.exe&MM_SUBMIT=Absenden");
+        QTest::newRow("blanks around, trimmed")
+            << QStringList{QStringLiteral(" \tZorvik.exe "), QStringLiteral(" TRUE ")}
+            << QByteArray("AppName=zorvik.exe&MM_SUBMIT=Absenden");
+        QTest::newRow("second argument missing")
+            << QStringList{QStringLiteral("zorvik.exe")}
+            << QByteArray("AppName=zorvik.exe&MM_SUBMIT=Absenden");
+    }
+
+    void sendsTheShortRequest()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, body);
+        startServer(HttpResponse::ok("4.1.0.0"));
+
+        verifyQuietEnd(runCheckup(arguments));
+
+        QCOMPARE(m_server->requests().size(), 1);
+        const HttpRequest& request = m_server->requests().first();
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.path, QByteArray("/resources/upcheck.php"));
+        QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+        QCOMPARE(request.header("Accept"), QByteArray("text/html, */*"));
+        QCOMPARE(request.header("User-Agent"),
+                 QByteArray("Mozilla/3.0 (compatible; Indy Library)"));
+        QCOMPARE(request.body, body);
+        // Whatever the letter case of the name, the file is the lower-case one.
+        QCOMPARE(m_exchangeFolder.entryList(QDir::Files),
+                 QStringList{QStringLiteral("zorvik.dat")});
+    }
+
+    void leavesTheTrimmedAnswer_data()
+    {
+        QTest::addColumn<HttpResponse>("response");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("blank lines around the four lines")
+            << HttpResponse::ok(
+                   "\r\n \r\n4.1.0.0\r\nzorvik_setup.exe\r\nNeue Steuers\xE4tze\r\nInfo\r\n\r\n\t ")
+            << QByteArray("4.1.0.0\r\nzorvik_setup.exe\r\nNeue Steuers\xE4tze\r\nInfo");
+        QTest::newRow("one line") << HttpResponse::ok("4.1.0.0") << QByteArray("4.1.0.0");
+        QTest::newRow("UTF-8 answer kept in Windows-1252")
+            << HttpResponse::ok("4.1\r\nx.exe\r\nGr\xC3\xBC\xC3\x9F\x65 \xE2\x82\xAC\r\n",
+                                "text/plain; charset=utf-8")
+            << QByteArray("4.1\r\nx.exe\r\nGr\xFC\xDF\x65 \x80");
+        QTest::newRow("beyond Windows-1252 as UTF-8 with its mark")
+            << HttpResponse::ok("4.1\r\nx.exe\r\n\xC5\x81\xC3\xB3\x64\xC5\xBA\r\n",
+                                "text/plain; charset=utf-8")
+            << QByteArray("\xEF\xBB\xBF"
+                          "4.1\r\nx.exe\r\n\xC5\x81\xC3\xB3\x64\xC5\xBA");
+    }
+
+    void leavesTheTrimmedAnswer()
+    {
+        QFETCH(HttpResponse, response);
+        QFETCH(QByteArray, content);
+        QVERIFY(writeFile(exchangeFile(), kOldContent));
+        startServer(response);
+
+        verifyQuietEnd(runCheckup({QStringLiteral("zorvik"), QStringLiteral("true")}));
+
+        QCOMPARE(readFile(exchangeFile()), content);
+        // Nothing else is left behind, such as a temporary file.
+        QCOMPARE(m_exchangeFolder.entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("zorvik.dat")});
+    }
+
+    void noFileWithoutAnAnswer_data()
+    {
+        QTest::addColumn<bool>("serverRuns");
+        QTest::addColumn<HttpResponse>("response");
+        QTest::newRow("no server") << false << HttpResponse();
+        QTest::newRow("not found") << true << HttpResponse::withStatus(404);
+        QTest::newRow("server error") << true << HttpResponse::withStatus(500);
+        QTest::newRow("blank answer") << true << blankAnswer();
+        QTest::newRow("empty answer") << true << HttpResponse::ok({});
+        QTest::newRow("connection dropped") << true << HttpResponse::dropsConnection();
+    }
+
+    void noFileWithoutAnAnswer()
+    {
+        QFETCH(bool, serverRuns);
+        QFETCH(HttpResponse, response);
+        QVERIFY(writeFile(exchangeFile(), kOldContent));
+        if (serverRuns)
+            startServer(response);
+
+        verifyQuietEnd(runCheckup({QStringLiteral("zorvik"), QStringLiteral("true")}));
+
+        // Qt sends a request once more when the connection closed before any answer.
+        if (serverRuns)
+            QVERIFY(!m_server->requests().isEmpty());
+        // The old file went before the server was asked.
+        QVERIFY(m_exchangeFolder.entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    void endsAtOnceWithoutAProgramName_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no arguments") << QStringList();
+        QTest::newRow("empty first argument") << QStringList{QString(), QStringLiteral("true")};
+        QTest::newRow("blank first argument")
+            << QStringList{QStringLiteral(" \t "), QStringLiteral("true")};
+        QTest::newRow("name with a folder part")
+            << QStringList{QStringLiteral("../zorvik"), QStringLiteral("true")};
+    }
+
+    void endsAtOnceWithoutAProgramName()
+    {
+        QFETCH(QStringList, arguments);
+        QVERIFY(writeFile(exchangeFile(), kOldContent));
+        startServer(HttpResponse::ok("4.1.0.0"));
+
+        verifyQuietEnd(runCheckup(arguments));
+
+        QVERIFY(m_server->requests().isEmpty());
+        QCOMPARE(readFile(exchangeFile()), kOldContent);
+        QCOMPARE(m_exchangeFolder.entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("zorvik.dat")});
+    }
+
+    void serverThatNeverAnswersDoesNotKeepItRunning()
+    {
+        QVERIFY(writeFile(exchangeFile(), kOldContent));
+        startServer(HttpResponse::neverAnswers());
+
+        const CheckupRun run =
+            runCheckup({QStringLiteral("zorvik"), QStringLiteral("true")}, kLongestRun);
+
+        verifyQuietEnd(run);
+        qInfo("the checker gave up after %lld ms", run.milliseconds);
+        QVERIFY(!m_server->requests().isEmpty());
+        QVERIFY(m_exchangeFolder.entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+};
+
+ZORVIK_TEST_MAIN(CheckupTest)
+#include "CheckupTest.moc"
