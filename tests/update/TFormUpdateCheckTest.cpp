@@ -20,6 +20,8 @@ class TFormUpdateCheckTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { m_fixture.startServer(); }
+    void cleanupTestCase() { m_fixture.stopServer(); }
     void init() { m_fixture.start(); }
     void cleanup() { m_fixture.stop(); }
 

@@ -43,6 +43,8 @@ class TFormUpdateDownloadTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { m_fixture.startServer(); }
+    void cleanupTestCase() { m_fixture.stopServer(); }
     void init() { m_fixture.start(); }
 
     void cleanup()

@@ -48,7 +48,10 @@ private Q_SLOTS:
         m_otherKeys = std::make_unique<MinisignKeys>(m_keyFolder.path(), QStringLiteral("other"));
         QVERIFY(m_makerKeys->ok());
         QVERIFY(m_otherKeys->ok());
+        m_fixture.startServer();
     }
+
+    void cleanupTestCase() { m_fixture.stopServer(); }
 
     void init() { m_fixture.start(); }
 

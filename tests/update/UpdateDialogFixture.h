@@ -35,14 +35,23 @@ inline const QString kDownloadFailed = QStringLiteral(
 class UpdateDialogFixture
 {
 public:
-    void start()
+    // One server for the whole test program, so no other program takes the port in between.
+    void startServer()
     {
         // The download follows the system's proxy settings; the test server is local.
         for (const char* name : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
             qunsetenv(name);
-        OnlineState::setOverride(true);
         server = std::make_unique<TestHttpServer>();
         QVERIFY(server->listen(kUpdateServerPort));
+    }
+
+    void stopServer() { server.reset(); }
+
+    void start()
+    {
+        QVERIFY(server);
+        server->clear();
+        OnlineState::setOverride(true);
         dialog = std::make_unique<TFormUpdate>();
         dialog->LocalVersion = QStringLiteral("4.0.0.0");
         dialog->show();
@@ -52,7 +61,6 @@ public:
     void stop()
     {
         dialog.reset();
-        server.reset();
         OnlineState::setOverride(std::nullopt);
     }
 
