@@ -39,13 +39,10 @@ bool answeredWithContent(const QNetworkReply* reply)
     return reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
 }
 
-[[noreturn]] void throwWriteFailure(QFile& file)
+UserError writeFailure(const QFile& file)
 {
-    const QString text = QStringLiteral("Die Datei %1 kann nicht geschrieben werden. %2")
-                             .arg(file.fileName(), file.errorString());
-    file.close();
-    file.remove();
-    throw UserError(text);
+    return UserError(QStringLiteral("Die Datei %1 kann nicht geschrieben werden. %2")
+                         .arg(file.fileName(), file.errorString()));
 }
 
 } // namespace
@@ -112,7 +109,7 @@ FileDownload::Result FileDownload::run()
     QFile file(m_targetPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         reply->abort();
-        throwWriteFailure(file);
+        throw writeFailure(file);
     }
     qint64 received = 0;
     for (;;) {
@@ -121,7 +118,9 @@ FileDownload::Result FileDownload::run()
         const QByteArray block = reply->read(kBlockSize);
         if (!block.isEmpty() && file.write(block) != block.size()) {
             reply->abort();
-            throwWriteFailure(file);
+            const UserError failure = writeFailure(file);
+            file.remove();
+            throw failure;
         }
         received += block.size();
         if (onBlock)
@@ -133,7 +132,9 @@ FileDownload::Result FileDownload::run()
     if (!reply->isFinished())
         reply->abort();
     if (!file.flush()) {
-        throwWriteFailure(file);
+        const UserError failure = writeFailure(file);
+        file.remove();
+        throw failure;
     }
     file.close();
 
