@@ -4,6 +4,7 @@
 #include "TFormMess.h"
 #include "TFormRechner.h"
 #include "TFormUmrech.h"
+#include "TFormUpdate.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -34,7 +35,12 @@ int main(int argc, char** argv)
     zorvik::TAboutBox about(&rechner);
     zorvik::TFormUmrech umrech(&rechner);
     zorvik::TFormMess mess(&rechner);
-    rechner.attachWindows({&about, &umrech, &mess, nullptr});
+    zorvik::TFormUpdate update(&rechner);
+    rechner.attachWindows({&about, &umrech, &mess, &update});
+    // A started setup replaces the program: it ends at once, without the main window's close
+    // handler (QCoreApplication::quit would close the windows first).
+    QObject::connect(&update, &zorvik::TFormUpdate::setupStarted, &app,
+                     [] { QCoreApplication::exit(0); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = rechner.frameGeometry();

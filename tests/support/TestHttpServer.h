@@ -75,6 +75,13 @@ public:
     void setDefaultResponse(const HttpResponse& response) { m_defaultResponse = response; }
 
     const QList<HttpRequest>& requests() const { return m_requests; }
+    // Forgets the responses set and the requests received; the port stays taken for the next test.
+    void clear()
+    {
+        m_responses.clear();
+        m_requests.clear();
+        m_defaultResponse = HttpResponse::withStatus(404);
+    }
     // Spins the event loop until that many requests have come in, at most `timeout`.
     bool waitForRequests(qsizetype count, std::chrono::milliseconds timeout);
 

@@ -1,0 +1,63 @@
+#include "DownloadFigures.h"
+
+#include "NumberFormat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvik::update {
+
+namespace {
+
+constexpr qint64 kKilobyte = 1000;
+constexpr qint64 kMegabyte = 1048576;
+
+// Rounds to the nearest whole number, halves to even.
+qint64 roundHalfEven(double value)
+{
+    return static_cast<qint64>(std::nearbyint(value));
+}
+
+} // namespace
+
+QString formatFileSize(qint64 size, const QLocale& locale)
+{
+    if (size >= kMegabyte)
+        return formatFixed(double(size) / double(kMegabyte), 2, locale) + QStringLiteral(" Mb");
+    if (size >= kKilobyte)
+        return formatFixed(double(size) / double(kKilobyte), 2, locale) + QStringLiteral(" Kb");
+    return QString::number(size) + QStringLiteral(" bytes");
+}
+
+int downloadPercent(qint64 received, qint64 size)
+{
+    if (received <= 0 || size <= 0)
+        return 0;
+    const qint64 onePercent = roundHalfEven(double(size) / 100.0);
+    const double percent = onePercent > 0 ? double(received) / double(onePercent)
+                                          : double(received) * 100.0 / double(size);
+    return static_cast<int>(std::min<qint64>(100, roundHalfEven(percent)));
+}
+
+DownloadStatistics downloadStatistics(qint64 size, qint64 elapsedMilliseconds,
+                                      const QLocale& locale)
+{
+    // Single precision, as the figures are only shown with one decimal.
+    const float seconds = float(std::max<qint64>(1, elapsedMilliseconds)) / 1000.0f;
+    float speed = float(size) / seconds / 1024.0f;
+    QString speedUnit = QStringLiteral(" KB/s");
+    if (speed > 1024.0f) {
+        speed /= 1024.0f;
+        speedUnit = QStringLiteral(" MB/s");
+    }
+    float shownTime = seconds;
+    QString timeUnit = QStringLiteral(" Sekunden");
+    if (seconds >= 60.0f) {
+        shownTime = seconds / 60.0f;
+        timeUnit = QStringLiteral(" Minuten");
+    }
+    return {QStringLiteral("Downloadzeit: ") + formatFixed(shownTime, 1, locale) + timeUnit,
+            QStringLiteral("Geschwindigkeit: ") + formatFixed(speed, 1, locale) + speedUnit};
+}
+
+} // namespace zorvik::update

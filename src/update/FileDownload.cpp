@@ -1,0 +1,151 @@
+#include "FileDownload.h"
+
+#include "UpdateHttpClient.h"
+#include "UserError.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace zorvik::update {
+
+namespace {
+
+// Bounds what Qt buffers ahead of the blocks we take.
+constexpr qint64 kReadBufferSize = 64 * 1024;
+
+class SystemProxyFactory final : public QNetworkProxyFactory
+{
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
+    {
+        return systemProxyForQuery(query);
+    }
+};
+
+bool headersArrived(const QNetworkReply* reply)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return status.isValid() && (status.toInt() < 300 || status.toInt() >= 400);
+}
+
+bool answeredWithContent(const QNetworkReply* reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+}
+
+UserError writeFailure(const QFile& file)
+{
+    return UserError(QStringLiteral("Die Datei %1 kann nicht geschrieben werden. %2")
+                         .arg(file.fileName(), file.errorString()));
+}
+
+} // namespace
+
+FileDownload::FileDownload(const QUrl& address, const QString& targetPath, qint64 declaredSize,
+                           const QString& agentName)
+    : m_address(address), m_targetPath(targetPath), m_declaredSize(declaredSize),
+      m_agentName(agentName)
+{
+}
+
+void FileDownload::stop()
+{
+    m_stopRequested = true;
+    if (m_waiting)
+        m_waiting->quit();
+}
+
+void FileDownload::waitUntil(QNetworkReply* reply, const std::function<bool()>& ready)
+{
+    if (ready() || reply->isFinished() || m_stopRequested)
+        return;
+    QEventLoop loop;
+    auto check = [&] {
+        if (ready() || reply->isFinished())
+            loop.quit();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, check);
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, check);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    m_waiting = &loop;
+    loop.exec();
+    m_waiting = nullptr;
+}
+
+FileDownload::Result FileDownload::run()
+{
+    m_stopRequested = false;
+    QNetworkAccessManager manager;
+    manager.setProxyFactory(new SystemProxyFactory);
+    QNetworkRequest request(m_address);
+    request.setHeader(QNetworkRequest::UserAgentHeader, m_agentName);
+    // Always from the server: an old copy of a setup is worse than none.
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setTransferTimeout(int(kStallLimit.count()));
+    QNetworkReply* reply = manager.get(request);
+    reply->setReadBufferSize(kReadBufferSize);
+
+    // The file is only created once the server has answered with content.
+    waitUntil(reply, [reply] { return headersArrived(reply); });
+    if (m_stopRequested) {
+        reply->abort();
+        return Result::Stopped;
+    }
+    if (!answeredWithContent(reply)) {
+        reply->abort();
+        return Result::Failed;
+    }
+
+    // A fresh file of our own: never one that someone else left in a shared folder.
+    QFile::remove(m_targetPath);
+    QFile file(m_targetPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        reply->abort();
+        throw writeFailure(file);
+    }
+    qint64 received = 0;
+    for (;;) {
+        QCoreApplication::processEvents();
+        waitUntil(reply, [reply] { return reply->bytesAvailable() >= kBlockSize; });
+        const QByteArray block = reply->read(kBlockSize);
+        if (!block.isEmpty() && file.write(block) != block.size()) {
+            reply->abort();
+            const UserError failure = writeFailure(file);
+            file.remove();
+            throw failure;
+        }
+        received += block.size();
+        if (onBlock)
+            onBlock(received);
+        QCoreApplication::processEvents();
+        if (m_stopRequested || block.isEmpty())
+            break;
+    }
+    if (!reply->isFinished())
+        reply->abort();
+    if (!file.flush()) {
+        const UserError failure = writeFailure(file);
+        file.remove();
+        throw failure;
+    }
+    file.close();
+
+    // A broken connection or fewer bytes than announced is no setup, whatever was written.
+    const bool complete =
+        !m_stopRequested && reply->error() == QNetworkReply::NoError && received >= m_declaredSize;
+    if (!complete) {
+        file.remove();
+        return m_stopRequested ? Result::Stopped : Result::Failed;
+    }
+    return Result::Complete;
+}
+
+} // namespace zorvik::update

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QEventLoop;
+class QNetworkReply;
+
+namespace zorvik::update {
+
+// Fetches one file over HTTP into a local file in blocks of 1024 bytes. It runs on the GUI
+// thread and lets the event loop run between blocks, so the window stays painted and a Stop
+// button can end it. The request goes through the system's proxy settings and is never answered
+// from a cache.
+class FileDownload
+{
+public:
+    static constexpr qint64 kBlockSize = 1024;
+
+    enum class Result { Complete, Stopped, Failed };
+
+    // `declaredSize` is the size the server announced beforehand (0: unknown); fewer bytes than
+    // that make the download a failure.
+    FileDownload(const QUrl& address, const QString& targetPath, qint64 declaredSize,
+                 const QString& agentName);
+    FileDownload(const FileDownload&) = delete;
+    FileDownload& operator=(const FileDownload&) = delete;
+
+    // Called after every block with the number of bytes received so far.
+    std::function<void(qint64 received)> onBlock;
+
+    // Blocks until the file is complete, failed or stopped. A stopped or failed download leaves no
+    // file behind. Throws UserError when the target file cannot be created or written.
+    Result run();
+
+    // Ends a running download after its current block; meant for the Stop button's handler.
+    void stop();
+
+private:
+    // Runs the event loop until `ready` holds, the reply has finished or a stop is asked for.
+    void waitUntil(QNetworkReply* reply, const std::function<bool()>& ready);
+
+    QUrl m_address;
+    QString m_targetPath;
+    qint64 m_declaredSize = 0;
+    QString m_agentName;
+    bool m_stopRequested = false;
+    QEventLoop* m_waiting = nullptr;
+};
+
+} // namespace zorvik::update

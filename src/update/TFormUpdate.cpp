@@ -1,0 +1,482 @@
+#include "TFormUpdate.h"
+
+#include "BlankText.h"
+#include "DownloadFigures.h"
+#include "FileDownload.h"
+#include "Folders.h"
+#include "GradientFill.h"
+#include "LocalAddress.h"
+#include "MessageDialogs.h"
+#include "OnlineState.h"
+#include "RequestDate.h"
+#include "ServerHosts.h"
+#include "SetupTarget.h"
+#include "Shell.h"
+#include "TextFile.h"
+#include "TrustCheck.h"
+#include "UpdateProtocol.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace zorvik {
+
+namespace {
+
+const QString kNoAnswer = QStringLiteral("Keine Updateinformationen verfügbar.");
+const QString kNoVersionInformation = QStringLiteral("Keine Versionsinformationen verfügbar.");
+const QString kUpToDate = QStringLiteral("Kein Update erforderlich. Ihre Version ist aktuell.");
+const QString kDownloadedRun = QStringLiteral("Download erfolgreich. Neue Version installieren?");
+const QString kDownloadFailed = QStringLiteral(
+    "Download fehlgeschlagen oder abgebrochen! Prüfen Sie ggf. Ihre Firewalleinstellungen!");
+const QString kStoppedByUser = QStringLiteral("Download durch Benutzer abgebrochen!");
+const QString kNoConnection = QStringLiteral("Keine Internetverbindung oder Zugriff verweigert!");
+const QString kDownloadQuestion = QStringLiteral("Setupdatei herunterladen?");
+const QString kDownloadAnywayQuestion =
+    QStringLiteral("Setupdatei trotzdem herunterladen und ausführen?");
+const QString kOnlineVersionLabel = QStringLiteral("Version online:  ");
+const QString kLocalVersionLabel = QStringLiteral("Lokale Version: ");
+const QString kFileLabel = QStringLiteral("Datei: ");
+const QString kFileSizeLabel = QStringLiteral("Dateigröße: ");
+const QString kDownloadStopped = QStringLiteral("Download abgebrochen!");
+const QString kDownloadFinished = QStringLiteral("Download abgeschlossen.");
+const QString kSearching = QStringLiteral("Suche nach Updates. Bitte warten...");
+const QString kCheckCaption = QStringLiteral("Update finden");
+const QString kCloseCaption = QStringLiteral("Beenden");
+const QString kStopCaption = QStringLiteral("Stop");
+const QString kNoConnectionWhenSending = QStringLiteral(
+    "Zugriff verweigert! Prüfen Sie Ihre Internetverbindung und Firewalleinstellungen!");
+const QString kSignatureNotConfirmed = QStringLiteral(
+    "Die Signatur der Setupdatei konnte nicht bestätigt werden; sie wurde nicht gestartet.");
+
+const QString kSignatureSuffix = QStringLiteral(".minisig");
+
+const QColor kDialogColour(216, 216, 216);
+const QColor kProgressStart(191, 255, 223);
+const QColor kProgressEnd(0, 48, 78);
+constexpr int kProgressSteps = 20;
+
+QFont fontOf(const QString& family, int pixelSize)
+{
+    QFont result(family);
+    result.setPixelSize(pixelSize);
+    return result;
+}
+
+QFont tahoma(int pixelSize)
+{
+    return fontOf(QStringLiteral("Tahoma"), pixelSize);
+}
+
+template <typename Widget> Widget* named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+QToolButton* makeFlatButton(QWidget* parent, const char* name, QRect geometry,
+                            const QString& caption)
+{
+    auto* button = named(new QToolButton(parent), name);
+    button->setGeometry(geometry);
+    button->setAutoRaise(true);
+    button->setText(caption);
+    button->setFont(tahoma(11));
+    return button;
+}
+
+bool isSetupProgram(const QString& path)
+{
+    return path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+TFormUpdate::TFormUpdate(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      SetupSigningKey(TrustCheck::builtInPublicKey())
+{
+    setObjectName(QStringLiteral("FormUpdate"));
+    setWindowTitle(QString());
+    setModal(true);
+    setFixedSize(494, 307);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kDialogColour);
+    setPalette(palette);
+    setFont(tahoma(11));
+    createControls();
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFormUpdate::BitBtn1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TFormUpdate::BitBtn2Click);
+    Label5->installEventFilter(this);
+}
+
+TFormUpdate::~TFormUpdate() = default;
+
+void TFormUpdate::createControls()
+{
+    JvGradient1 =
+        named(new GradientFill(QColor(245, 243, 243), QColor(189, 191, 202), this), "JvGradient1");
+    JvGradient1->setGeometry(1, 1, 492, 305);
+
+    Label1 = named(new QLabel(QStringLiteral("Updates"), this), "Label1");
+    Label1->setGeometry(0, 4, 475, 13);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(tahoma(13));
+
+    Memo1 = named(new QPlainTextEdit(this), "Memo1");
+    Memo1->setGeometry(8, 104, 185, 28);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->hide();
+
+    MemoInfo = named(new QPlainTextEdit(this), "MemoInfo");
+    MemoInfo->setGeometry(18, 26, 461, 178);
+    MemoInfo->setReadOnly(true);
+    MemoInfo->setFont(tahoma(13));
+    // A soft lowered bevel in place of a border.
+    MemoInfo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; "
+                                           "border: 1px solid; border-color: #a0a0a0 #ffffff "
+                                           "#ffffff #a0a0a0; }"));
+
+    HeaderPanel1 = named(new GradientFill(Qt::white, QColor(154, 154, 154), this), "HeaderPanel1");
+    HeaderPanel1->setGeometry(18, 208, 461, 18);
+    Balken = named(new GradientFill(kProgressStart, kProgressEnd, HeaderPanel1), "Balken");
+    Balken->setGeometry(0, 0, 0, 18);
+    Balken->setSteps(kProgressSteps);
+    Balken->setToolTip(QStringLiteral("prozent"));
+    HeaderPanel1Label = named(new QLabel(HeaderPanel1), "HeaderPanel1Label");
+    HeaderPanel1Label->move(200, 3);
+    LabelDown = named(new QLabel(HeaderPanel1), "LabelDown");
+    LabelDown->move(120, 2);
+    LabelDown->setFont(fontOf(QStringLiteral("Arial"), 13));
+    setTextColour(LabelDown, QColor(128, 0, 0));
+
+    SpeedButton1 = makeFlatButton(this, "SpeedButton1", {38, 242, 180, 25},
+                                  QStringLiteral("Check for Update"));
+    SpeedButton2 =
+        makeFlatButton(this, "SpeedButton2", {256, 242, 180, 25}, QStringLiteral("Cancel"));
+
+    Label5 = named(new QLabel(this), "Label5");
+    Label5->setGeometry(0, 279, 493, 15);
+    Label5->setAlignment(Qt::AlignCenter);
+    Label5->setCursor(Qt::PointingHandCursor);
+    QFont linkFont = fontOf(QStringLiteral("Arial"), 13);
+    linkFont.setUnderline(true);
+    Label5->setFont(linkFont);
+    setTextColour(Label5, QColor(0, 0, 128));
+}
+
+void TFormUpdate::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Centred over the main window the first time; later showings leave it where it was.
+    setAttribute(Qt::WA_Moved);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+bool TFormUpdate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label5 && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            Label5->rect().contains(mouse->position().toPoint()))
+            Label5Click();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormUpdate::FormShow()
+{
+    NoUpdateInfo = false;
+    SpeedButton1->setEnabled(true);
+    HeaderPanel1Label->clear();
+    // No cache to clear: the dialog's requests never take an answer from a cache.
+    MemoInfo->clear();
+    SetProgress(0);
+    AppFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    ApplyTexts();
+    addInfoLine(kLocalVersionLabel + LocalVersion);
+}
+
+void TFormUpdate::ApplyTexts()
+{
+    addInfoLine(IsOnline() ? QStringLiteral("Online") : QStringLiteral("!******  Offline *****!"));
+    Label5->setText(update::websiteHost());
+    SpeedButton1->setText(kCheckCaption);
+    SpeedButton2->setText(kCloseCaption);
+}
+
+bool TFormUpdate::IsOnline() const
+{
+    return OnlineState::isOnline();
+}
+
+void TFormUpdate::SetProgress(int percent)
+{
+    // 99 counts as complete.
+    if (percent >= 99)
+        percent = 100;
+    if (percent < 0)
+        percent = 0;
+    const float pixelsPerPercent = float(HeaderPanel1->width()) / 100.0f;
+    const int width = static_cast<int>(std::nearbyint(float(percent) * pixelsPerPercent));
+    Balken->resize(width, Balken->height());
+    Balken->setColours(kProgressStart, kProgressEnd);
+}
+
+QString TFormUpdate::PostUpdateRequest()
+{
+    const QString ipAddress = update::localIpv4Address();
+    const QString date = update::requestDate(QDate::currentDate());
+    if (!IsOnline()) {
+        MessageDialogs::show({MessageIcon::Warning, QStringLiteral("Updater"),
+                              kNoConnectionWhenSending, MessageButtons::Ok, std::nullopt});
+        return {};
+    }
+    const QString body =
+        update::fullUpdateRequestBody(AppFileName.toLower(), UserName, ipAddress, date);
+    const QString answer = IdHTTP1.postUpdateRequest(body);
+    if (answer.isEmpty())
+        setBusyCursor(false);
+    return answer;
+}
+
+qint64 TFormUpdate::GetRemoteFileSize(const QString& address)
+{
+    // A size the server does not declare is no size: the download cannot be checked for
+    // completeness, so it is treated like a failed size request.
+    return std::max<qint64>(0, IdHTTP1.fileSize(address));
+}
+
+QString TFormUpdate::FormatFileSize(qint64 size) const
+{
+    return update::formatFileSize(size);
+}
+
+bool TFormUpdate::CheckForUpdate()
+{
+    NoUpdateInfo = false;
+    QString sizeText;
+    Memo1->clear();
+
+    const QString answerText = PostUpdateRequest();
+    setBusyCursor(false);
+    if (isBlank(answerText)) {
+        NoUpdateInfo = true;
+        addInfoLine(kNoAnswer);
+        return false;
+    }
+    Memo1->setPlainText(splitLines(answerText).join(QLatin1Char('\n')));
+    const update::UpdateAnswer answer = update::readUpdateAnswer(answerText);
+    const QString onlineVersion = trimBlanks(answer.version());
+    SetupFileName = update::plainSetupFileName(answer.setupLine());
+    DownloadUrl = update::downloadAddress(update::updateServerHost(), SetupFileName);
+
+    if (SetupFileName.isEmpty()) {
+        addInfoLine(kNoVersionInformation);
+        NoUpdateInfo = true;
+        return false;
+    }
+    const qint64 size = GetRemoteFileSize(DownloadUrl);
+    if (size > 0)
+        sizeText = FormatFileSize(size);
+
+    // A version that is no number throws; the top-level handler shows the conversion error.
+    const update::VersionComparison comparison =
+        update::compareVersions(LocalVersion, onlineVersion);
+    if (comparison == update::VersionComparison::NoVersionInformation) {
+        addInfoLine(kNoVersionInformation);
+        return false;
+    }
+    addInfoLine(kOnlineVersionLabel + answer.version());
+    if (comparison == update::VersionComparison::NoNewerRelease) {
+        addInfoLine(kUpToDate);
+        return false;
+    }
+    addInfoLine(answer.lines[2]);
+    if (!isBlank(answer.lines[3]))
+        addInfoLine(answer.lines[3]);
+    addInfoLine(kFileLabel + DownloadUrl);
+    addInfoLine(kFileSizeLabel + sizeText);
+    return true;
+}
+
+void TFormUpdate::BitBtn1Click()
+{
+    if (!IsOnline()) {
+        MessageDialogs::showError(kNoConnection);
+        return;
+    }
+    addInfoLine(kSearching);
+    setBusyCursor(true);
+    const bool newerRelease = CheckForUpdate();
+    if (NoUpdateInfo)
+        return;
+    if (newerRelease) {
+        if (MessageDialogs::confirm(kDownloadQuestion))
+            DownloadSetup();
+        return;
+    }
+    QPoint place(0, frameGeometry().top() + 150);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        place.setX(screen->geometry().width() / 2 - 150);
+    if (MessageDialogs::confirm(kDownloadAnywayQuestion, place))
+        DownloadSetup();
+}
+
+void TFormUpdate::DownloadSetup()
+{
+    const QString targetPath = update::setupTargetPath(SetupFileName, temporaryFolder(),
+                                                       QCoreApplication::applicationDirPath());
+    SpeedButton1->setEnabled(false);
+    QFile::remove(targetPath);
+    QFile::remove(targetPath + kSignatureSuffix);
+
+    if (DownloadFile(DownloadUrl, targetPath)) {
+        if (MessageDialogs::confirm(kDownloadedRun) && RunFile(targetPath))
+            Q_EMIT setupStarted();
+    } else {
+        setBusyCursor(false);
+        MessageDialogs::showError(AbortRequested ? kStoppedByUser : kDownloadFailed);
+        QDialog::reject();
+    }
+    setBusyCursor(false);
+    SpeedButton2->setEnabled(true);
+    AbortRequested = false;
+}
+
+bool TFormUpdate::DownloadFile(const QString& address, const QString& targetPath)
+{
+    Downloading = true;
+    SpeedButton2->setText(kStopCaption);
+    AbortRequested = false;
+    QElapsedTimer clock;
+    clock.start();
+    // Whatever ends the download (a file that cannot be written throws), it no longer runs.
+    struct Ending {
+        TFormUpdate* dialog;
+        ~Ending()
+        {
+            dialog->Downloading = false;
+            dialog->m_download = nullptr;
+            dialog->SpeedButton2->setText(kCloseCaption);
+        }
+    } ending{this};
+
+    const qint64 size = GetRemoteFileSize(address);
+    if (size <= 0)
+        return false;
+
+    const QString agentName = programTitle();
+    update::FileDownload setup(QUrl(address), targetPath, size, agentName);
+    setup.onBlock = [this, size](qint64 received) {
+        SetProgress(update::downloadPercent(received, size));
+    };
+    m_download = &setup;
+    update::FileDownload::Result result = setup.run();
+
+    if (result == update::FileDownload::Result::Complete) {
+        // The signature beside the setup; without it the setup is kept but not started.
+        update::FileDownload signature(QUrl(address + kSignatureSuffix),
+                                       targetPath + kSignatureSuffix, 0, agentName);
+        m_download = &signature;
+        if (signature.run() == update::FileDownload::Result::Stopped) {
+            QFile::remove(targetPath);
+            result = update::FileDownload::Result::Stopped;
+        }
+    }
+
+    switch (result) {
+    case update::FileDownload::Result::Complete: {
+        const update::DownloadStatistics statistics =
+            update::downloadStatistics(size, clock.elapsed());
+        addInfoLine(kDownloadFinished);
+        addInfoLine(statistics.timeLine);
+        addInfoLine(statistics.speedLine);
+        return true;
+    }
+    case update::FileDownload::Result::Stopped:
+        addInfoLine(kDownloadStopped);
+        return false;
+    case update::FileDownload::Result::Failed:
+        break;
+    }
+    return false;
+}
+
+bool TFormUpdate::RunFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    if (TrustCheck(SetupSigningKey).checkFile(path, path + kSignatureSuffix) !=
+        TrustVerdict::Trusted) {
+        addInfoLine(kSignatureNotConfirmed);
+        return false;
+    }
+    if (isSetupProgram(path)) {
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+        return Shell::startDetached(path, {});
+    }
+    return Shell::openUrl(QUrl::fromLocalFile(path));
+}
+
+void TFormUpdate::BitBtn2Click()
+{
+    setBusyCursor(false);
+    AbortRequested = true;
+    if (!Downloading) {
+        QDialog::reject();
+        return;
+    }
+    // During a download the button only stops it, after the current block.
+    if (m_download)
+        m_download->stop();
+}
+
+void TFormUpdate::Label5Click()
+{
+    Shell::openUrl(QUrl(QStringLiteral("https://") + Label5->text()));
+}
+
+void TFormUpdate::reject()
+{
+    BitBtn2Click();
+}
+
+void TFormUpdate::addInfoLine(const QString& line)
+{
+    MemoInfo->appendPlainText(line);
+}
+
+void TFormUpdate::setBusyCursor(bool busy)
+{
+    if (busy == m_busyCursor)
+        return;
+    m_busyCursor = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace zorvik

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "UpdateHttpClient.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+
+namespace zorvik {
+
+class GradientFill;
+
+namespace update {
+class FileDownload;
+}
+
+// The update dialog: asks the update server for a newer release, downloads its setup with a
+// progress bar and a Stop button, and starts the setup once its signature is confirmed. Created
+// once at program start and shown modally again and again.
+class TFormUpdate : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TFormUpdate(QWidget* parent = nullptr);
+    ~TFormUpdate() override;
+
+    QLabel* Label1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr; // hidden: the lines of the last answer
+    QPlainTextEdit* MemoInfo = nullptr;
+    GradientFill* HeaderPanel1 = nullptr;
+    QLabel* HeaderPanel1Label = nullptr;
+    GradientFill* Balken = nullptr;
+    QLabel* LabelDown = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    GradientFill* JvGradient1 = nullptr;
+    QLabel* Label5 = nullptr;
+
+    // Set by the main window before each showing.
+    QString LocalVersion;
+    QString UserName;
+    // The key that signs setups: this build's, unless a test names another.
+    QString SetupSigningKey;
+
+    // State of the last check and download; it survives between showings.
+    bool Downloading = false;
+    bool AbortRequested = false;
+    bool NoUpdateInfo = false;
+    QString SetupFileName;
+    QString DownloadUrl;
+    QString AppFileName;
+
+    void FormShow();
+    void ApplyTexts();
+    bool IsOnline() const;
+    void SetProgress(int percent);
+    QString PostUpdateRequest();
+    qint64 GetRemoteFileSize(const QString& address);
+    QString FormatFileSize(qint64 size) const;
+    bool CheckForUpdate();
+    void DownloadSetup();
+    bool DownloadFile(const QString& address, const QString& targetPath);
+    bool RunFile(const QString& path);
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void Label5Click();
+
+Q_SIGNALS:
+    // A downloaded setup has been started: the program is to end at once, without its main
+    // window's close handler.
+    void setupStarted();
+
+public Q_SLOTS:
+    // Escape and the window's close button act like SpeedButton2.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void addInfoLine(const QString& line);
+    void setBusyCursor(bool busy);
+
+    update::UpdateHttpClient IdHTTP1;
+    update::FileDownload* m_download = nullptr; // the download that Stop ends, while one runs
+    bool m_busyCursor = false;
+};
+
+} // namespace zorvik

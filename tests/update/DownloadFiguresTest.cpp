@@ -1,0 +1,126 @@
+#include "DownloadFigures.h"
+#include "GuiTestMain.h"
+#include "SetupTarget.h"
+
+#include <QtTest>
+
+using namespace zorvik::update;
+
+class DownloadFiguresTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fileSize_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nothing") << qint64(0) << QStringLiteral("0 bytes");
+        QTest::newRow("under a Kb") << qint64(999) << QStringLiteral("999 bytes");
+        QTest::newRow("one Kb is 1000 bytes") << qint64(1000) << QStringLiteral("1,00 Kb");
+        QTest::newRow("Kb with decimals") << qint64(2500) << QStringLiteral("2,50 Kb");
+        QTest::newRow("just under a Mb") << qint64(1048575) << QStringLiteral("1048,58 Kb");
+        QTest::newRow("one Mb is 1048576 bytes") << qint64(1048576) << QStringLiteral("1,00 Mb");
+        QTest::newRow("5 Mb") << qint64(5242880) << QStringLiteral("5,00 Mb");
+    }
+
+    void fileSize()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, text);
+        QCOMPARE(formatFileSize(size), text);
+    }
+
+    void percent_data()
+    {
+        QTest::addColumn<qint64>("received");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<int>("percent");
+        // 3000 bytes: one percent is 30 bytes.
+        QTest::newRow("3000, first block") << qint64(1024) << qint64(3000) << 34;
+        QTest::newRow("3000, second block") << qint64(2048) << qint64(3000) << 68;
+        QTest::newRow("3000, last block") << qint64(3000) << qint64(3000) << 100;
+        // 250 bytes: a hundredth is 2.5, rounded to even 2; 100 / 2 = 50.
+        QTest::newRow("one percent rounds to even") << qint64(100) << qint64(250) << 50;
+        QTest::newRow("more than declared") << qint64(4096) << qint64(3000) << 100;
+        QTest::newRow("nothing yet") << qint64(0) << qint64(3000) << 0;
+        // Up to 50 bytes a hundredth rounds to no byte: the exact share counts.
+        QTest::newRow("49 bytes") << qint64(49) << qint64(49) << 100;
+        QTest::newRow("1 byte") << qint64(1) << qint64(1) << 100;
+        QTest::newRow("50 bytes, half") << qint64(25) << qint64(50) << 50;
+        QTest::newRow("51 bytes, a hundredth is 1") << qint64(25) << qint64(51) << 25;
+        QTest::newRow("size unknown") << qint64(1024) << qint64(0) << 0;
+    }
+
+    void percent()
+    {
+        QFETCH(qint64, received);
+        QFETCH(qint64, size);
+        QFETCH(int, percent);
+        QCOMPARE(downloadPercent(received, size), percent);
+    }
+
+    void statistics_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("milliseconds");
+        QTest::addColumn<QString>("timeLine");
+        QTest::addColumn<QString>("speedLine");
+        QTest::newRow("5 Mb in 90 s")
+            << qint64(5242880) << qint64(90000) << QStringLiteral("Downloadzeit: 1,5 Minuten")
+            << QStringLiteral("Geschwindigkeit: 56,9 KB/s");
+        QTest::newRow("exactly a minute")
+            << qint64(61440) << qint64(60000) << QStringLiteral("Downloadzeit: 1,0 Minuten")
+            << QStringLiteral("Geschwindigkeit: 1,0 KB/s");
+        QTest::newRow("seconds") << qint64(3000) << qint64(2500)
+                                 << QStringLiteral("Downloadzeit: 2,5 Sekunden")
+                                 << QStringLiteral("Geschwindigkeit: 1,2 KB/s");
+        QTest::newRow("above 1024 KB/s")
+            << qint64(3 * 1048576) << qint64(1000) << QStringLiteral("Downloadzeit: 1,0 Sekunden")
+            << QStringLiteral("Geschwindigkeit: 3,0 MB/s");
+        QTest::newRow("exactly 1024 KB/s")
+            << qint64(1048576) << qint64(1000) << QStringLiteral("Downloadzeit: 1,0 Sekunden")
+            << QStringLiteral("Geschwindigkeit: 1024,0 KB/s");
+        // Faster than the clock: counted as one millisecond, never a division by zero.
+        QTest::newRow("0 ms") << qint64(3000) << qint64(0)
+                              << QStringLiteral("Downloadzeit: 0,0 Sekunden")
+                              << QStringLiteral("Geschwindigkeit: 2,9 MB/s");
+    }
+
+    void statistics()
+    {
+        QFETCH(qint64, size);
+        QFETCH(qint64, milliseconds);
+        QFETCH(QString, timeLine);
+        QFETCH(QString, speedLine);
+        const DownloadStatistics lines = downloadStatistics(size, milliseconds);
+        QCOMPARE(lines.timeLine, timeLine);
+        QCOMPARE(lines.speedLine, speedLine);
+    }
+
+    void targetPath_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("setup program")
+            << QStringLiteral("setup.exe") << QStringLiteral("/tmp/x/setup.exe");
+        QTest::newRow("upper case")
+            << QStringLiteral("SETUP.EXE") << QStringLiteral("/tmp/x/SETUP.EXE");
+        QTest::newRow("archive") << QStringLiteral("setup.zip")
+                                 << QStringLiteral("/opt/zorvik/setup.zip");
+        QTest::newRow("exe inside the name")
+            << QStringLiteral("setup.exe.zip") << QStringLiteral("/opt/zorvik/setup.exe.zip");
+        QTest::newRow("no extension") << QStringLiteral("exe") << QStringLiteral("/opt/zorvik/exe");
+    }
+
+    void targetPath()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, path);
+        QCOMPARE(setupTargetPath(name, QStringLiteral("/tmp/x"), QStringLiteral("/opt/zorvik/")),
+                 path);
+    }
+};
+
+ZORVIK_TEST_MAIN(DownloadFiguresTest)
+#include "DownloadFiguresTest.moc"

@@ -1,0 +1,266 @@
+#include "GradientFill.h"
+#include "GuiTestMain.h"
+#include "MessageRecorder.h"
+#include "UpdateDialogFixture.h"
+
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace zorvik;
+using namespace zorvik::testing;
+
+namespace {
+
+// Records the widths the progress bar takes.
+class WidthRecorder : public QObject
+{
+public:
+    explicit WidthRecorder(QWidget* watched) : m_watched(watched)
+    {
+        watched->installEventFilter(this);
+    }
+    QList<int> widths;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_watched && event->type() == QEvent::Resize)
+            widths.append(m_watched->width());
+        return false;
+    }
+
+private:
+    QWidget* m_watched;
+};
+
+} // namespace
+
+// Downloading a setup: progress, statistics, Stop, failures and the target folder.
+class TFormUpdateDownloadTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_fixture.startServer(); }
+    void cleanupTestCase() { m_fixture.stopServer(); }
+    void init() { m_fixture.start(); }
+
+    void cleanup()
+    {
+        for (const QString& name : {QStringLiteral("setup.exe"), QStringLiteral("tiny.exe")})
+            m_cleanupFiles << tempPath(name) << tempPath(name + QStringLiteral(".minisig"));
+        m_fixture.stop();
+        for (const QString& path : std::as_const(m_cleanupFiles))
+            QFile::remove(path);
+        m_cleanupFiles.clear();
+    }
+
+    void completeDownload()
+    {
+        MessageRecorder messages;
+        TFormUpdate& dialog = *m_fixture.dialog;
+        const QByteArray setup = setupBytes(3000);
+        m_fixture.serveNewerRelease(QStringLiteral("setup.exe"), HttpResponse::ok(setup));
+        messages.answers << MessageAnswer::Yes << MessageAnswer::No;
+        WidthRecorder progress(dialog.Balken);
+
+        QTest::mouseClick(dialog.SpeedButton1, Qt::LeftButton);
+
+        QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
+        QCOMPARE(readFile(tempPath(QStringLiteral("setup.exe"))), setup);
+        // 3000 bytes: 34 and 68 percent of 461 pixels, then full.
+        QCOMPARE(progress.widths, QList<int>({157, 313, 461}));
+        const QStringList lines = m_fixture.memoLines();
+        QCOMPARE(lines[lines.size() - 3], QStringLiteral("Download abgeschlossen."));
+        QVERIFY2(QRegularExpression(QStringLiteral("^Downloadzeit: \\d+,\\d Sekunden$"))
+                     .match(lines[lines.size() - 2])
+                     .hasMatch(),
+                 qPrintable(lines[lines.size() - 2]));
+        QVERIFY2(QRegularExpression(QStringLiteral("^Geschwindigkeit: \\d+,\\d (KB|MB)/s$"))
+                     .match(lines.last())
+                     .hasMatch(),
+                 qPrintable(lines.last()));
+        QCOMPARE(dialog.SpeedButton2->text(), QStringLiteral("Beenden"));
+        QVERIFY(!dialog.Downloading);
+        // Answered No: the dialog and the file stay; the check stays off until the next showing.
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.SpeedButton1->isEnabled());
+        dialog.hide();
+        dialog.show();
+        QVERIFY(dialog.SpeedButton1->isEnabled());
+
+        const QList<HttpRequest>& requests = m_fixture.server->requests();
+        QCOMPARE(requests.last().path, kDownloadPath + "setup.exe.minisig");
+        const HttpRequest& get = requests[requests.size() - 2];
+        QCOMPARE(get.method, QByteArray("GET"));
+        QCOMPARE(get.path, kDownloadPath + "setup.exe");
+        QCOMPARE(get.header("User-Agent"), programTitle().toUtf8());
+        // Never answered from a cache, ours or a proxy's.
+        QCOMPARE(get.header("Cache-Control"), QByteArray("no-cache"));
+    }
+
+    // Under 50 bytes a hundredth of the size is no byte; the bar still ends full.
+    void tinyDownload()
+    {
+        MessageRecorder messages;
+        m_fixture.serveNewerRelease(QStringLiteral("tiny.exe"), HttpResponse::ok("tiny"));
+        messages.answers << MessageAnswer::Yes << MessageAnswer::No;
+        QTest::mouseClick(m_fixture.dialog->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
+        QCOMPARE(m_fixture.dialog->Balken->width(), 461);
+        QCOMPARE(readFile(tempPath(QStringLiteral("tiny.exe"))), QByteArray("tiny"));
+    }
+
+    void stopDuringDownload()
+    {
+        MessageRecorder messages;
+        TFormUpdate& dialog = *m_fixture.dialog;
+        HttpResponse slow = HttpResponse::ok(setupBytes(200 * 1024));
+        slow.pieceSize = 1024;
+        slow.piecePause = std::chrono::milliseconds(20);
+        m_fixture.serveNewerRelease(QStringLiteral("setup.exe"), slow);
+        messages.answers << MessageAnswer::Yes;
+        // The user presses Stop once the bar has moved: the window answers during the download.
+        QTimer user;
+        bool stopped = false;
+        connect(&user, &QTimer::timeout, this, [&] {
+            if (!stopped && dialog.Downloading && dialog.Balken->width() > 0 &&
+                dialog.SpeedButton2->text() == QStringLiteral("Stop")) {
+                stopped = true;
+                QTest::mouseClick(dialog.SpeedButton2, Qt::LeftButton);
+            }
+        });
+        user.start(5);
+
+        QTest::mouseClick(dialog.SpeedButton1, Qt::LeftButton);
+
+        QVERIFY(stopped);
+        QCOMPARE(m_fixture.memoLines().last(), QStringLiteral("Download abgebrochen!"));
+        QCOMPARE(messages.texts(),
+                 QStringList(
+                     {kDownloadQuestion, QStringLiteral("Download durch Benutzer abgebrochen!")}));
+        QCOMPARE(messages.requests.last().caption, QStringLiteral("Fehler"));
+        QVERIFY(!QFile::exists(tempPath(QStringLiteral("setup.exe"))));
+        QVERIFY(!dialog.isVisible());
+
+        // The next showing starts afresh.
+        dialog.show();
+        QVERIFY(dialog.SpeedButton1->isEnabled());
+        QCOMPARE(dialog.SpeedButton2->text(), QStringLiteral("Beenden"));
+        QVERIFY(!dialog.AbortRequested);
+        QTest::mouseClick(dialog.SpeedButton2, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void failedDownload_data()
+    {
+        QTest::addColumn<HttpResponse>("head");
+        QTest::addColumn<HttpResponse>("get");
+        QTest::addColumn<bool>("getSent");
+
+        const QByteArray setup = setupBytes(3000);
+        HttpResponse broken = HttpResponse::ok(setup);
+        broken.bodyBytesSent = 1500;
+        HttpResponse noLength = HttpResponse::ok(setup);
+        noLength.declareLength = false;
+        QTest::newRow("connection breaks") << HttpResponse::ok(setup) << broken << true;
+        QTest::newRow("fewer bytes than announced")
+            << HttpResponse::ok(setup) << HttpResponse::ok(setup.left(2000)) << true;
+        QTest::newRow("file not found")
+            << HttpResponse::ok(setup) << HttpResponse::withStatus(404) << true;
+        QTest::newRow("size request fails")
+            << HttpResponse::withStatus(500) << HttpResponse::ok(setup) << false;
+        // Without a declared size the download could not be checked for completeness.
+        QTest::newRow("size without a length") << noLength << HttpResponse::ok(setup) << false;
+    }
+
+    void failedDownload()
+    {
+        QFETCH(HttpResponse, head);
+        QFETCH(HttpResponse, get);
+        QFETCH(bool, getSent);
+        MessageRecorder messages;
+        TFormUpdate& dialog = *m_fixture.dialog;
+        m_fixture.serveNewerRelease(QStringLiteral("setup.exe"), get);
+        m_fixture.server->setResponse("HEAD", kDownloadPath + "setup.exe", head);
+        messages.answers << MessageAnswer::Yes;
+
+        QTest::mouseClick(dialog.SpeedButton1, Qt::LeftButton);
+
+        QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadFailed}));
+        QCOMPARE(messages.requests.last().caption, QStringLiteral("Fehler"));
+        QVERIFY(!QFile::exists(tempPath(QStringLiteral("setup.exe"))));
+        QVERIFY(!m_fixture.memoLines().contains(QStringLiteral("Download abgeschlossen.")));
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(!dialog.Downloading);
+        QCOMPARE(m_fixture.sentRequest("GET"), getSent);
+    }
+
+    void sizeWithoutLengthIsLeftOut()
+    {
+        MessageRecorder messages;
+        HttpResponse noLength = HttpResponse::ok(setupBytes(3000));
+        noLength.declareLength = false;
+        m_fixture.serveNewerRelease(QStringLiteral("setup.exe"),
+                                    HttpResponse::ok(setupBytes(3000)));
+        m_fixture.server->setResponse("HEAD", kDownloadPath + "setup.exe", noLength);
+        QTest::mouseClick(m_fixture.dialog->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(m_fixture.memoLines().last(), QStringLiteral("Dateigröße: "));
+    }
+
+    void targetFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow(".EXE to the temporary folder")
+            << QStringLiteral("ZORVIK-TEST-SETUP.EXE") << temporaryFolder();
+        QTest::newRow(".zip to the program's folder")
+            << QStringLiteral("zorvik-test-setup.zip") << QCoreApplication::applicationDirPath();
+    }
+
+    void targetFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, folder);
+        MessageRecorder messages;
+        const QString path = QDir(folder).filePath(name);
+        m_cleanupFiles << path << path + QStringLiteral(".minisig");
+        m_fixture.serveNewerRelease(name, HttpResponse::ok("setup"));
+        messages.answers << MessageAnswer::Yes << MessageAnswer::No;
+
+        QTest::mouseClick(m_fixture.dialog->SpeedButton1, Qt::LeftButton);
+
+        QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
+        QCOMPARE(readFile(path), QByteArray("setup"));
+    }
+
+    // A target that cannot be written is an error for the top-level handler; nothing is left
+    // running.
+    void targetNotWritable()
+    {
+        MessageRecorder messages;
+        const QString blocked = tempPath(QStringLiteral("blocked.exe"));
+        QVERIFY(QDir().mkpath(blocked));
+        m_cleanupFiles << blocked;
+        m_fixture.serveNewerRelease(QStringLiteral("blocked.exe"), HttpResponse::ok("setup"));
+        messages.answers << MessageAnswer::Yes;
+
+        QTest::mouseClick(m_fixture.dialog->SpeedButton1, Qt::LeftButton);
+
+        QCOMPARE(messages.requests.size(), 2);
+        QCOMPARE(messages.requests[1].caption, programTitle());
+        QCOMPARE(messages.requests[1].icon, MessageIcon::Error);
+        QVERIFY(!m_fixture.dialog->Downloading);
+        QCOMPARE(m_fixture.dialog->SpeedButton2->text(), QStringLiteral("Beenden"));
+        QVERIFY(QDir().rmdir(blocked));
+    }
+
+private:
+    UpdateDialogFixture m_fixture;
+    QStringList m_cleanupFiles;
+};
+
+ZORVIK_GUI_TEST_MAIN(TFormUpdateDownloadTest)
+#include "TFormUpdateDownloadTest.moc"

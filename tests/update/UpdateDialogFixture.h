@@ -1,0 +1,117 @@
+#pragma once
+
+#include "Folders.h"
+#include "OnlineState.h"
+#include "ServerHosts.h"
+#include "TFormUpdate.h"
+#include "TestHttpServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(zorvik::testing::HttpResponse)
+
+namespace zorvik::testing {
+
+inline constexpr quint16 kUpdateServerPort = 47631;
+inline const QByteArray kCheckPath = "/resources/upcheck.php";
+inline const QByteArray kDownloadPath = "/updates/downloads/";
+
+inline const QString kSearching = QStringLiteral("Suche nach Updates. Bitte warten...");
+inline const QString kDownloadQuestion = QStringLiteral("Setupdatei herunterladen?");
+inline const QString kDownloadAnyway =
+    QStringLiteral("Setupdatei trotzdem herunterladen und ausführen?");
+inline const QString kDownloadedRun =
+    QStringLiteral("Download erfolgreich. Neue Version installieren?");
+inline const QString kDownloadFailed = QStringLiteral(
+    "Download fehlgeschlagen oder abgebrochen! Prüfen Sie ggf. Ihre Firewalleinstellungen!");
+
+// The real update dialog, shown, with local version 4.0.0.0, online, and a fresh update server on
+// 127.0.0.1 that answers what the test tells it.
+class UpdateDialogFixture
+{
+public:
+    // One server for the whole test program, so no other program takes the port in between.
+    void startServer()
+    {
+        // The download follows the system's proxy settings; the test server is local.
+        for (const char* name : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
+            qunsetenv(name);
+        server = std::make_unique<TestHttpServer>();
+        QVERIFY(server->listen(kUpdateServerPort));
+    }
+
+    void stopServer() { server.reset(); }
+
+    void start()
+    {
+        QVERIFY(server);
+        server->clear();
+        OnlineState::setOverride(true);
+        dialog = std::make_unique<TFormUpdate>();
+        dialog->LocalVersion = QStringLiteral("4.0.0.0");
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    }
+
+    void stop()
+    {
+        dialog.reset();
+        OnlineState::setOverride(std::nullopt);
+    }
+
+    void serveNewerRelease(const QString& name, const HttpResponse& download)
+    {
+        server->setResponse("POST", kCheckPath,
+                            HttpResponse::ok("4.0.1.0\r\n" + name.toUtf8() + "\r\nInfo"));
+        server->setResponse("GET", kDownloadPath + name.toUtf8(), download);
+    }
+
+    QStringList memoLines() const
+    {
+        return dialog->MemoInfo->toPlainText().split(QLatin1Char('\n'));
+    }
+
+    bool sentRequest(const QByteArray& method) const
+    {
+        for (const HttpRequest& request : server->requests()) {
+            if (request.method == method)
+                return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<TestHttpServer> server;
+    std::unique_ptr<TFormUpdate> dialog;
+};
+
+inline QString downloadUrl(const QString& name)
+{
+    return QStringLiteral("http://") + update::updateServerHost() + QLatin1String(kDownloadPath) +
+           name;
+}
+
+inline QString tempPath(const QString& name)
+{
+    return QDir(temporaryFolder()).filePath(name);
+}
+
+inline QByteArray setupBytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char('a' + i % 26);
+    return bytes;
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace zorvik::testing
