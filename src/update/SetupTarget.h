@@ -9,4 +9,9 @@ namespace zorvik::update {
 QString setupTargetPath(const QString& setupFileName, const QString& temporaryFolder,
                         const QString& programFolder);
 
+// Whether a download of that name would take the place of one of the program's own files (the
+// programs or the help beside them). Such a download could change what runs at the next start
+// without any signature check, so it is never made.
+bool replacesProgramFile(const QString& setupFileName, const QString& programFileName);
+
 } // namespace zorvik::update

@@ -8,7 +8,7 @@
 #include "LocalAddress.h"
 #include "MessageDialogs.h"
 #include "OnlineState.h"
-#include "RequestDate.h"
+#include "DateText.h"
 #include "ServerHosts.h"
 #include "SetupTarget.h"
 #include "Shell.h"
@@ -247,7 +247,7 @@ void TFormUpdate::SetProgress(int percent)
 QString TFormUpdate::PostUpdateRequest()
 {
     const QString ipAddress = update::localIpv4Address();
-    const QString date = update::requestDate(QDate::currentDate());
+    const QString date = shortDateText(QDate::currentDate());
     if (!IsOnline()) {
         MessageDialogs::show({MessageIcon::Warning, QStringLiteral("Updater"),
                               kNoConnectionWhenSending, MessageButtons::Ok, std::nullopt});
@@ -290,6 +290,8 @@ bool TFormUpdate::CheckForUpdate()
     const update::UpdateAnswer answer = update::readUpdateAnswer(answerText);
     const QString onlineVersion = trimBlanks(answer.version());
     SetupFileName = update::plainSetupFileName(answer.setupLine());
+    if (update::replacesProgramFile(SetupFileName, AppFileName))
+        SetupFileName.clear();
     DownloadUrl = update::downloadAddress(update::updateServerHost(), SetupFileName);
 
     if (SetupFileName.isEmpty()) {

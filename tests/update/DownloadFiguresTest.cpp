@@ -120,6 +120,24 @@ private Q_SLOTS:
         QCOMPARE(setupTargetPath(name, QStringLiteral("/tmp/x"), QStringLiteral("/opt/zorvik/")),
                  path);
     }
+
+    void neverReplacesTheProgramsOwnFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("replaces");
+        QTest::newRow("the program") << QStringLiteral("zorvik") << true;
+        QTest::newRow("the checker in capitals") << QStringLiteral("CHECKUP") << true;
+        QTest::newRow("the help folder") << QStringLiteral("hilfe") << true;
+        QTest::newRow("an archive") << QStringLiteral("zorvik.zip") << false;
+        QTest::newRow("a setup program") << QStringLiteral("checkup.exe") << false;
+    }
+
+    void neverReplacesTheProgramsOwnFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, replaces);
+        QCOMPARE(replacesProgramFile(name, QStringLiteral("zorvik")), replaces);
+    }
 };
 
 ZORVIK_TEST_MAIN(DownloadFiguresTest)

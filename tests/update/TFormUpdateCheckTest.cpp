@@ -1,7 +1,7 @@
 #include "GradientFill.h"
 #include "GuiTestMain.h"
 #include "MessageRecorder.h"
-#include "RequestDate.h"
+#include "DateText.h"
 #include "ShellRecorder.h"
 #include "UpdateDialogFixture.h"
 
@@ -101,7 +101,7 @@ private Q_SLOTS:
         const QString body = QString::fromLatin1(post.body);
         const QString start =
             QStringLiteral("AppName=") + appName + QStringLiteral("&User=Jörg & Co&IP=");
-        const QString end = QStringLiteral("&Datum=") + update::requestDate(QDate::currentDate()) +
+        const QString end = QStringLiteral("&Datum=") + shortDateText(QDate::currentDate()) +
                             QStringLiteral("&MM_SUBMIT=Absenden");
         QVERIFY2(body.startsWith(start) && body.endsWith(end), qPrintable(body));
     }
@@ -171,6 +171,8 @@ private Q_SLOTS:
                                             << QStringList{kSearching, noVersion} << QString();
         QTest::newRow("line 2 is ..")
             << HttpResponse::ok("4.0.1.0\r\n..") << QStringList{kSearching, noVersion} << QString();
+        QTest::newRow("line 2 names the checker program")
+            << HttpResponse::ok("4.0.1.0\r\nCheckup") << QStringList{kSearching, noVersion} << QString();
         QTest::newRow("line 2 empty") << HttpResponse::ok("4.0.1.0\r\n\r\nInfo")
                                       << QStringList{kSearching, noVersion} << QString();
     }
