@@ -1,5 +1,7 @@
 #include "AboutPictures.h"
 
+#include "WindowLook.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,25 +12,6 @@ namespace {
 
 const QColor kMaroon(128, 0, 0);
 const QColor kNavy(0, 0, 128);
-
-template <typename Draw> QPixmap drawPicture(QSize size, Draw draw)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
-}
-
-QFont arial(int pixelSize, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 // A small saloon seen from the side, standing on `ground`.
 void drawCar(QPainter& p, qreal left, qreal ground, qreal length)
@@ -105,7 +88,7 @@ void drawDonationButton(QPainter& p, const QRectF& area, const QString& caption,
 
 QPixmap productLogo()
 {
-    return drawPicture({195, 65}, [](QPainter& p, const QRectF& area) {
+    return drawnPixmap({195, 65}, [](QPainter& p, const QRectF& area) {
         // A road under the car and the name beside it.
         p.setPen(QPen(QColor(120, 120, 120), 2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(4, 52), QPointF(76, 52));
@@ -124,21 +107,21 @@ QPixmap productLogo()
 
 QPixmap donationButton()
 {
-    return drawPicture({104, 51}, [](QPainter& p, const QRectF& area) {
+    return drawnPixmap({104, 51}, [](QPainter& p, const QRectF& area) {
         drawDonationButton(p, area.adjusted(0, 8, 0, -8), QStringLiteral("Spenden"), 14);
     });
 }
 
 QPixmap largeDonationButton()
 {
-    return drawPicture({152, 58}, [](QPainter& p, const QRectF& area) {
+    return drawnPixmap({152, 58}, [](QPainter& p, const QRectF& area) {
         drawDonationButton(p, area.adjusted(0, 6, 0, -6), QStringLiteral("Jetzt spenden"), 15);
     });
 }
 
 QPixmap okGlyph(int size)
 {
-    return drawPicture({size, size}, [](QPainter& p, const QRectF& area) {
+    return drawnPixmap({size, size}, [](QPainter& p, const QRectF& area) {
         const qreal s = area.width();
         p.setPen(QPen(QColor(0, 130, 0), s / 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         QPainterPath tick;

@@ -1,5 +1,7 @@
 #include "Glyphs.h"
 
+#include "WindowLook.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -11,12 +13,9 @@ const QColor kInk(60, 60, 70);
 
 template <typename Draw> QPixmap drawGlyph(int size, Draw draw)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter, static_cast<qreal>(size));
-    return pixmap;
+    return drawnPixmap(QSize(size, size), [&](QPainter& painter, const QRectF& area) {
+        draw(painter, area.width());
+    });
 }
 
 QPen inkPen(qreal width)
@@ -27,10 +26,7 @@ QPen inkPen(qreal width)
 void drawCaption(QPainter& painter, qreal size, const QString& text, const QColor& colour,
                  qreal scale = 0.42)
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setBold(true);
-    font.setPixelSize(static_cast<int>(size * scale));
-    painter.setFont(font);
+    painter.setFont(tahoma(static_cast<int>(size * scale), true));
     painter.setPen(colour);
     painter.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, text);
 }

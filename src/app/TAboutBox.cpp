@@ -1,5 +1,7 @@
 #include "TAboutBox.h"
 
+#include "WindowLook.h"
+
 #include "AboutPictures.h"
 #include "ClickableImage.h"
 #include "Shell.h"
@@ -18,25 +20,14 @@ const QColor kNavy(0, 0, 128);
 
 const QString kWebSiteHost = QStringLiteral(ZORVIK_WEBSITE_HOST);
 
-QFont arial(int pixelSize, bool underline = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setUnderline(underline);
-    return font;
-}
-
 template <typename Label>
 Label* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
                  const QColor& colour)
 {
-    auto* label = new Label(parent);
-    label->setObjectName(QLatin1String(name));
+    auto* label = named(new Label(parent), name);
     label->setText(text);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    setColour(label, QPalette::WindowText, colour);
     return label;
 }
 
@@ -69,14 +60,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Über..."));
     setFixedSize(249, 393);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kWindowColour);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setBackground(this, kWindowColour);
+    setColour(this, QPalette::WindowText, Qt::black);
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
 
     createControls();
 
@@ -110,7 +96,9 @@ void TAboutBox::createControls()
     Label3 = makeCentredLine(this, "Label3", 160, QStringLiteral("© 2026 zorvik-Entwickler"));
     Label6 = makeCentredLine(this, "Label6", 176, QStringLiteral("Alle Rechte vorbehalten"));
 
-    Label5 = makeLabel<ClickableImage>(this, "Label5", kWebSiteHost, arial(12, true), Qt::blue);
+    QFont linkFont = arial(12);
+    linkFont.setUnderline(true);
+    Label5 = makeLabel<ClickableImage>(this, "Label5", kWebSiteHost, linkFont, Qt::blue);
     Label5->setGeometry(8, 198, 233, 15);
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setCursor(Qt::PointingHandCursor);

@@ -4,6 +4,7 @@
 #include "Glyphs.h"
 #include "UpperCaseValidator.h"
 #include "VehicleLists.h"
+#include "WindowLook.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -31,20 +32,6 @@ const QColor kComputedFieldColour(233, 233, 233);
 const QColor kNavy(0, 0, 128);
 const QColor kMaroon(128, 0, 0);
 
-QFont tahoma(int pixelSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-template <typename Widget> Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint position)
 {
     auto* label = named(new QLabel(text, parent), name);
@@ -64,10 +51,8 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, QRect geometry, const QSt
     edit->setFrame(false);
     edit->setFont(tahoma(13));
     edit->setAccessibleName(accessibleName);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, textColour);
-    edit->setPalette(palette);
+    setColour(edit, QPalette::Base, Qt::white);
+    setColour(edit, QPalette::Text, textColour);
     // A soft lowered bevel in place of a frame.
     edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid; border-color: #a0a0a0 "
                                        "#ffffff #ffffff #a0a0a0; padding-left: 2px; }"));
@@ -80,9 +65,7 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, QRect geometry, const QSt
 
 void makeComputed(QLineEdit* edit)
 {
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, kComputedFieldColour);
-    edit->setPalette(palette);
+    setColour(edit, QPalette::Base, kComputedFieldColour);
     edit->setStyleSheet(edit->styleSheet().replace(QLatin1String("QLineEdit {"),
                                                    QLatin1String("QLineEdit { background: #e9e9e9;")));
 }
@@ -148,10 +131,7 @@ TFormRechner::TFormRechner(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Steuer/Quintaro '21"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(367, 469);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kWindowColour);
-    setPalette(palette);
+    setBackground(this, kWindowColour);
     setFont(tahoma(11));
 
     createControls();
@@ -258,10 +238,7 @@ void TFormRechner::createControls()
     CheckBox1 = named(new QCheckBox(QStringLiteral("Ohne Cent"), this), "CheckBox1");
     CheckBox1->setGeometry(82, 352, 74, 17);
     CheckBox1->setChecked(true);
-    CheckBox1->setAutoFillBackground(true);
-    QPalette silver = CheckBox1->palette();
-    silver.setColor(QPalette::Window, QColor(192, 192, 192));
-    CheckBox1->setPalette(silver);
+    setBackground(CheckBox1, QColor(192, 192, 192));
     CheckBox1->setAccessibleName(CheckBox1->text());
     SpeedButton2 = makePictureButton(this, "SpeedButton2", {151, 347, 28, 24}, taxGlyph(20),
                                      QStringLiteral("Kfzsteuer berechnen"));

@@ -1,5 +1,7 @@
 #include "TFormMess.h"
 
+#include "WindowLook.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -35,14 +37,9 @@ protected:
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint position,
                   int pixelSize, const QColor& colour, const QString& family = QStringLiteral("Tahoma"))
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    auto* label = named(new QLabel(text, parent), name);
+    label->setFont(pixelFont(family, pixelSize));
+    setColour(label, QPalette::WindowText, colour);
     label->move(position);
     label->adjustSize();
     return label;
@@ -56,13 +53,8 @@ TFormMess::TFormMess(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("CO2-Emissionen"));
     setModal(false);
     setFixedSize(349, 500);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(239, 238, 233));
-    setPalette(palette);
-    setAutoFillBackground(true);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    setFont(font);
+    setBackground(this, QColor(239, 238, 233));
+    setFont(tahoma(11));
 
     JvShape1 = new CircleShape(this);
     JvShape1->setObjectName(QStringLiteral("JvShape1"));

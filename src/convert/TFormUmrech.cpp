@@ -1,5 +1,7 @@
 #include "TFormUmrech.h"
 
+#include "WindowLook.h"
+
 #include "MessageDialogs.h"
 
 #include <QKeyEvent>
@@ -18,20 +20,11 @@ namespace {
 const QColor kWindowColour(239, 238, 233);
 const QColor kMaroon(128, 0, 0);
 
-QFont tahoma(int pixelSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 // An edit with its caption above it; the caption also names the field for assistive tools.
 QLineEdit* makeLabelledEdit(QWidget* parent, const char* name, QPoint position,
                             const QString& caption, const QString& hint)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
+    auto* edit = named(new QLineEdit(parent), name);
     edit->setGeometry(position.x(), position.y(), 73, 21);
     edit->setFont(tahoma(13));
     edit->setToolTip(hint);
@@ -41,9 +34,7 @@ QLineEdit* makeLabelledEdit(QWidget* parent, const char* name, QPoint position,
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name) + QStringLiteral("Label"));
     label->setFont(tahoma(11));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
+    setColour(label, QPalette::WindowText, Qt::black);
     label->adjustSize();
     label->move(position.x(), position.y() - label->height() - 3);
     label->setBuddy(edit);
@@ -53,13 +44,10 @@ QLineEdit* makeLabelledEdit(QWidget* parent, const char* name, QPoint position,
 QPushButton* makeArrowButton(QWidget* parent, const char* name, QPoint position,
                              const QString& arrow, const QString& hint)
 {
-    auto* button = new QPushButton(arrow, parent);
-    button->setObjectName(QLatin1String(name));
+    auto* button = named(new QPushButton(arrow, parent), name);
     button->setGeometry(position.x(), position.y(), 25, 25);
     button->setFont(tahoma(16, true));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, kMaroon);
-    button->setPalette(palette);
+    setColour(button, QPalette::ButtonText, kMaroon);
     button->setToolTip(hint);
     button->setAccessibleName(hint);
     // Enter in a field must not run whichever button happens to be the default.
@@ -69,8 +57,7 @@ QPushButton* makeArrowButton(QWidget* parent, const char* name, QPoint position,
 
 QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
+    auto* button = named(new QPushButton(caption, parent), name);
     button->setGeometry(geometry);
     button->setFont(tahoma(13));
     button->setAutoDefault(false);
@@ -84,10 +71,7 @@ TFormUmrech::TFormUmrech(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("FormUmrech"));
     setWindowTitle(QStringLiteral("Umrechnen"));
     setFixedSize(257, 294);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kWindowColour);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    setBackground(this, kWindowColour);
 
     createControls();
     connectHandlers();

@@ -1,5 +1,7 @@
 #include "TFormUpdate.h"
 
+#include "WindowLook.h"
+
 #include "BlankText.h"
 #include "DownloadFigures.h"
 #include "FileDownload.h"
@@ -66,30 +68,10 @@ const QColor kProgressStart(191, 255, 223);
 const QColor kProgressEnd(0, 48, 78);
 constexpr int kProgressSteps = 20;
 
-QFont fontOf(const QString& family, int pixelSize)
-{
-    QFont result(family);
-    result.setPixelSize(pixelSize);
-    return result;
-}
-
-QFont tahoma(int pixelSize)
-{
-    return fontOf(QStringLiteral("Tahoma"), pixelSize);
-}
-
-template <typename Widget> Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 void setTextColour(QWidget* widget, const QColor& colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
+    setColour(widget, QPalette::WindowText, colour);
+    setColour(widget, QPalette::Text, colour);
 }
 
 QToolButton* makeFlatButton(QWidget* parent, const char* name, QRect geometry,
@@ -118,10 +100,7 @@ TFormUpdate::TFormUpdate(QWidget* parent)
     setWindowTitle(QString());
     setModal(true);
     setFixedSize(494, 307);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kDialogColour);
-    setPalette(palette);
+    setBackground(this, kDialogColour);
     setFont(tahoma(11));
     createControls();
 
@@ -167,7 +146,7 @@ void TFormUpdate::createControls()
     HeaderPanel1Label->move(200, 3);
     LabelDown = named(new QLabel(HeaderPanel1), "LabelDown");
     LabelDown->move(120, 2);
-    LabelDown->setFont(fontOf(QStringLiteral("Arial"), 13));
+    LabelDown->setFont(arial(13));
     setTextColour(LabelDown, QColor(128, 0, 0));
 
     SpeedButton1 = makeFlatButton(this, "SpeedButton1", {38, 242, 180, 25},
@@ -179,7 +158,7 @@ void TFormUpdate::createControls()
     Label5->setGeometry(0, 279, 493, 15);
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setCursor(Qt::PointingHandCursor);
-    QFont linkFont = fontOf(QStringLiteral("Arial"), 13);
+    QFont linkFont = arial(13);
     linkFont.setUnderline(true);
     Label5->setFont(linkFont);
     setTextColour(Label5, QColor(0, 0, 128));

@@ -25,7 +25,7 @@ void enter(TFormRechner& w, const QString& fuel, const QString& consumption, con
 
 } // namespace
 
-class TestCo2Window : public QObject {
+class TFormRechnerCo2Test : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -245,5 +245,5 @@ private Q_SLOTS:
     }
 };
 
-ZORVIK_GUI_TEST_MAIN(TestCo2Window)
-#include "TestCo2Window.moc"
+ZORVIK_GUI_TEST_MAIN(TFormRechnerCo2Test)
+#include "TFormRechnerCo2Test.moc"

@@ -62,7 +62,7 @@ enum class Fault {
 Q_DECLARE_METATYPE(Vehicle)
 Q_DECLARE_METATYPE(Fault)
 
-class TestTaxWindow : public QObject {
+class TFormRechnerTaxTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -88,7 +88,7 @@ private:
     std::unique_ptr<TFormRechner> m_window;
 };
 
-void TestTaxWindow::init()
+void TFormRechnerTaxTest::init()
 {
     m_messages = std::make_unique<testing::MessageRecorder>();
     m_window = std::make_unique<TFormRechner>();
@@ -96,13 +96,13 @@ void TestTaxWindow::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
-void TestTaxWindow::cleanup()
+void TFormRechnerTaxTest::cleanup()
 {
     m_window.reset();
     m_messages.reset();
 }
 
-void TestTaxWindow::choose(QComboBox* list, int index)
+void TFormRechnerTaxTest::choose(QComboBox* list, int index)
 {
     QTest::keyClick(list, Qt::Key_Home);
     for (int i = 0; i < index; ++i)
@@ -110,7 +110,7 @@ void TestTaxWindow::choose(QComboBox* list, int index)
     QCOMPARE(list->currentIndex(), index);
 }
 
-void TestTaxWindow::type(QLineEdit* edit, const QString& text)
+void TFormRechnerTaxTest::type(QLineEdit* edit, const QString& text)
 {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
@@ -118,7 +118,7 @@ void TestTaxWindow::type(QLineEdit* edit, const QString& text)
     QCOMPARE(edit->text(), text);
 }
 
-void TestTaxWindow::enter(const Vehicle& vehicle)
+void TFormRechnerTaxTest::enter(const Vehicle& vehicle)
 {
     choose(m_window->ComboBox1, vehicle.fuel);
     choose(m_window->ComboBox2, vehicle.norm);
@@ -130,7 +130,7 @@ void TestTaxWindow::enter(const Vehicle& vehicle)
     type(m_window->EditVerbrauch, vehicle.consumption);
 }
 
-void TestTaxWindow::vehicles_data()
+void TFormRechnerTaxTest::vehicles_data()
 {
     QTest::addColumn<Vehicle>("vehicle");
     QTest::addColumn<QString>("withoutCents");
@@ -157,7 +157,7 @@ void TestTaxWindow::vehicles_data()
                                       << "Gesamtgewicht 0 kg = 0,00 €";
 }
 
-void TestTaxWindow::vehicles()
+void TFormRechnerTaxTest::vehicles()
 {
     QFETCH(Vehicle, vehicle);
     QFETCH(QString, withoutCents);
@@ -194,7 +194,7 @@ void TestTaxWindow::vehicles()
     }
 }
 
-void TestTaxWindow::co2ComputedFirstWhenBlank()
+void TFormRechnerTaxTest::co2ComputedFirstWhenBlank()
 {
     Vehicle vehicle;
     vehicle.co2.clear();
@@ -208,7 +208,7 @@ void TestTaxWindow::co2ComputedFirstWhenBlank()
     QVERIFY(m_messages->requests.isEmpty());
 }
 
-void TestTaxWindow::failures_data()
+void TFormRechnerTaxTest::failures_data()
 {
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QStringList>("messages");
@@ -234,7 +234,7 @@ void TestTaxWindow::failures_data()
     QTest::newRow("first failing check only") << Fault::YearAndDisplacement << QStringList{year};
 }
 
-void TestTaxWindow::failures()
+void TFormRechnerTaxTest::failures()
 {
     QFETCH(Fault, fault);
     QFETCH(QStringList, messages);
@@ -288,7 +288,7 @@ void TestTaxWindow::failures()
     QCOMPARE(m_window->Edit1->toolTip(), previousExplanation);
 }
 
-void TestTaxWindow::failureFromOhneCent()
+void TFormRechnerTaxTest::failureFromOhneCent()
 {
     enter(Vehicle{});
     clickTax();
@@ -299,7 +299,7 @@ void TestTaxWindow::failureFromOhneCent()
     QCOMPARE(m_window->Edit1->text(), QStringLiteral("102,-"));
 }
 
-void TestTaxWindow::newEmptiesExplanation()
+void TFormRechnerTaxTest::newEmptiesExplanation()
 {
     enter(Vehicle{});
     clickTax();
@@ -310,5 +310,5 @@ void TestTaxWindow::newEmptiesExplanation()
     QVERIFY(m_window->Edit1->toolTip().isEmpty());
 }
 
-ZORVIK_GUI_TEST_MAIN(TestTaxWindow)
-#include "TestTaxWindow.moc"
+ZORVIK_GUI_TEST_MAIN(TFormRechnerTaxTest)
+#include "TFormRechnerTaxTest.moc"

@@ -5,7 +5,7 @@
 
 using namespace zorvik;
 
-class TestDateText : public QObject {
+class DateTextTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -27,5 +27,5 @@ private Q_SLOTS:
     }
 };
 
-ZORVIK_TEST_MAIN(TestDateText)
-#include "TestDateText.moc"
+ZORVIK_TEST_MAIN(DateTextTest)
+#include "DateTextTest.moc"

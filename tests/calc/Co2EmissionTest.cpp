@@ -5,7 +5,7 @@
 
 using namespace zorvik;
 
-class TestCo2Emission : public QObject {
+class Co2EmissionTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -62,5 +62,5 @@ private Q_SLOTS:
     }
 };
 
-ZORVIK_TEST_MAIN(TestCo2Emission)
-#include "TestCo2Emission.moc"
+ZORVIK_TEST_MAIN(Co2EmissionTest)
+#include "Co2EmissionTest.moc"

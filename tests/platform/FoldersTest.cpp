@@ -37,7 +37,7 @@ private:
 
 } // namespace
 
-class TestFolders : public QObject {
+class FoldersTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -60,5 +60,5 @@ private Q_SLOTS:
     }
 };
 
-ZORVIK_TEST_MAIN(TestFolders)
-#include "TestFolders.moc"
+ZORVIK_TEST_MAIN(FoldersTest)
+#include "FoldersTest.moc"

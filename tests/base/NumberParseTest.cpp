@@ -5,7 +5,7 @@
 
 using namespace zorvik;
 
-class TestNumberParse : public QObject {
+class NumberParseTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -77,5 +77,5 @@ private Q_SLOTS:
     }
 };
 
-ZORVIK_TEST_MAIN(TestNumberParse)
-#include "TestNumberParse.moc"
+ZORVIK_TEST_MAIN(NumberParseTest)
+#include "NumberParseTest.moc"

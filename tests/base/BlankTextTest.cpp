@@ -5,7 +5,7 @@
 
 using namespace zorvik;
 
-class TestBlankText : public QObject {
+class BlankTextTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -30,5 +30,5 @@ private Q_SLOTS:
     }
 };
 
-ZORVIK_TEST_MAIN(TestBlankText)
-#include "TestBlankText.moc"
+ZORVIK_TEST_MAIN(BlankTextTest)
+#include "BlankTextTest.moc"

@@ -8,7 +8,7 @@
 
 using namespace zorvik;
 
-class TestTextFile : public QObject {
+class TextFileTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -100,5 +100,5 @@ private Q_SLOTS:
     }
 };
 
-ZORVIK_TEST_MAIN(TestTextFile)
-#include "TestTextFile.moc"
+ZORVIK_TEST_MAIN(TextFileTest)
+#include "TextFileTest.moc"

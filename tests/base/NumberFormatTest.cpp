@@ -7,7 +7,7 @@
 
 using namespace zorvik;
 
-class TestNumberFormat : public QObject {
+class NumberFormatTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -48,5 +48,5 @@ private Q_SLOTS:
     }
 };
 
-ZORVIK_TEST_MAIN(TestNumberFormat)
-#include "TestNumberFormat.moc"
+ZORVIK_TEST_MAIN(NumberFormatTest)
+#include "NumberFormatTest.moc"

@@ -32,7 +32,7 @@ protected:
 
 } // namespace
 
-class TestMessageDialogs : public QObject {
+class MessageDialogsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -98,10 +98,10 @@ private Q_SLOTS:
 
     void titleKeepsTheFirstLetterAndLowersTheRest()
     {
-        // The test program's file is TestMessageDialogs.
-        QCOMPARE(programTitle(), QStringLiteral("Testmessagedialogs"));
+        // The test program's file is MessageDialogsTest.
+        QCOMPARE(programTitle(), QStringLiteral("Messagedialogstest"));
     }
 };
 
-ZORVIK_GUI_TEST_MAIN(TestMessageDialogs)
-#include "TestMessageDialogs.moc"
+ZORVIK_GUI_TEST_MAIN(MessageDialogsTest)
+#include "MessageDialogsTest.moc"

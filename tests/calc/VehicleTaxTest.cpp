@@ -33,7 +33,7 @@ constexpr int kEuro1 = 0, kEuro2 = 1, kEuro4 = 3, kEuro6 = 5;
 
 } // namespace
 
-class TestVehicleTax : public QObject {
+class VehicleTaxTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -46,7 +46,7 @@ private Q_SLOTS:
     void otherLocale();
 };
 
-void TestVehicleTax::amounts_data()
+void VehicleTaxTest::amounts_data()
 {
     QTest::addColumn<VehicleTaxInput>("input");
     QTest::addColumn<QString>("withoutCents");
@@ -153,7 +153,7 @@ void TestVehicleTax::amounts_data()
                                                  << "3185,00";
 }
 
-void TestVehicleTax::amounts()
+void VehicleTaxTest::amounts()
 {
     QFETCH(VehicleTaxInput, input);
     QFETCH(QString, withoutCents);
@@ -166,7 +166,7 @@ void TestVehicleTax::amounts()
     QCOMPARE(formatVehicleTax(cents, false), withCents);
 }
 
-void TestVehicleTax::failures_data()
+void VehicleTaxTest::failures_data()
 {
     QTest::addColumn<VehicleTaxInput>("input");
     QTest::addColumn<QString>("message");
@@ -208,7 +208,7 @@ void TestVehicleTax::failures_data()
         << car(Benzin, kEuro4, 1, "2005", "1998", "abc") << badCo2;
 }
 
-void TestVehicleTax::failures()
+void VehicleTaxTest::failures()
 {
     QFETCH(VehicleTaxInput, input);
     QFETCH(QString, message);
@@ -218,7 +218,7 @@ void TestVehicleTax::failures()
     QCOMPARE(vehicleTaxFailureText(std::get<VehicleTaxFailure>(result)), message);
 }
 
-void TestVehicleTax::explanations_data()
+void VehicleTaxTest::explanations_data()
 {
     QTest::addColumn<VehicleTaxInput>("input");
     QTest::addColumn<QString>("explanation");
@@ -243,7 +243,7 @@ void TestVehicleTax::explanations_data()
         << electric("") << QStringLiteral("Gesamtgewicht 0 kg = 0,00 €");
 }
 
-void TestVehicleTax::explanations()
+void VehicleTaxTest::explanations()
 {
     QFETCH(VehicleTaxInput, input);
     QFETCH(QString, explanation);
@@ -253,7 +253,7 @@ void TestVehicleTax::explanations()
     QCOMPARE(std::get<VehicleTax>(result).explanation, explanation);
 }
 
-void TestVehicleTax::otherLocale()
+void VehicleTaxTest::otherLocale()
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const auto result = computeVehicleTax(car(Benzin, kEuro6, 1, "2021", "1000", "115.5"), english);
@@ -267,5 +267,5 @@ void TestVehicleTax::otherLocale()
         computeVehicleTax(car(Benzin, kEuro6, 1, "2021", "1000", "115,5"), english)));
 }
 
-ZORVIK_TEST_MAIN(TestVehicleTax)
-#include "TestVehicleTax.moc"
+ZORVIK_TEST_MAIN(VehicleTaxTest)
+#include "VehicleTaxTest.moc"

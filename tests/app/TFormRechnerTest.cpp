@@ -16,7 +16,7 @@
 using namespace zorvik;
 using testing::MainWindowFixture;
 
-class TestMainWindow : public QObject {
+class TFormRechnerTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         MainWindowFixture f;
         TFormRechner& w = *f.window;
-        QCOMPARE(QFileInfo(w.UpdateExchangeFilePath).fileName(), QStringLiteral("testmainwindow.dat"));
+        QCOMPARE(QFileInfo(w.UpdateExchangeFilePath).fileName(), QStringLiteral("tformrechnertest.dat"));
         QFile exchange(w.UpdateExchangeFilePath);
         QVERIFY(exchange.open(QIODevice::WriteOnly));
         exchange.close();
@@ -268,5 +268,5 @@ private Q_SLOTS:
     }
 };
 
-ZORVIK_GUI_TEST_MAIN(TestMainWindow)
-#include "TestMainWindow.moc"
+ZORVIK_GUI_TEST_MAIN(TFormRechnerTest)
+#include "TFormRechnerTest.moc"

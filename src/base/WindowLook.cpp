@@ -1,0 +1,50 @@
+#include "WindowLook.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace zorvik {
+
+QFont pixelFont(const QString& family, int pixelSize, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont tahoma(int pixelSize, bool bold)
+{
+    return pixelFont(QStringLiteral("Tahoma"), pixelSize, bold);
+}
+
+QFont arial(int pixelSize, bool bold)
+{
+    return pixelFont(QStringLiteral("Arial"), pixelSize, bold);
+}
+
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+void setBackground(QWidget* widget, const QColor& colour)
+{
+    setColour(widget, QPalette::Window, colour);
+    widget->setAutoFillBackground(true);
+}
+
+QPixmap drawnPixmap(QSize size, const std::function<void(QPainter&, const QRectF&)>& draw)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
+} // namespace zorvik
