@@ -13,9 +13,8 @@ const QColor kInk(60, 60, 70);
 
 template <typename Draw> QPixmap drawGlyph(int size, Draw draw)
 {
-    return drawnPixmap(QSize(size, size), [&](QPainter& painter, const QRectF& area) {
-        draw(painter, area.width());
-    });
+    return drawnPixmap(QSize(size, size),
+                       [&](QPainter& painter, const QRectF& area) { draw(painter, area.width()); });
 }
 
 QPen inkPen(qreal width)

@@ -55,7 +55,8 @@ QLabel* makeCentredLine(QWidget* parent, const char* name, int top, const QStrin
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Über..."));

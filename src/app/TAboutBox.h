@@ -12,8 +12,7 @@ class ClickableImage;
 
 // The about box: product title, the program's version, copyright, and links to the maker's web
 // site and donation page. The main window sets the version before every opening.
-class TAboutBox : public QDialog
-{
+class TAboutBox : public QDialog {
     Q_OBJECT
 
 public:

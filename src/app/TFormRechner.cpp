@@ -43,8 +43,9 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint
 
 enum class Digits { Any, Only };
 
-QLineEdit* makeEdit(QWidget* parent, const char* name, QRect geometry, const QString& accessibleName,
-                    Digits digits = Digits::Any, const QColor& textColour = kNavy)
+QLineEdit* makeEdit(QWidget* parent, const char* name, QRect geometry,
+                    const QString& accessibleName, Digits digits = Digits::Any,
+                    const QColor& textColour = kNavy)
 {
     auto* edit = named(new QLineEdit(parent), name);
     edit->setGeometry(geometry);
@@ -66,8 +67,8 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, QRect geometry, const QSt
 void makeComputed(QLineEdit* edit)
 {
     setColour(edit, QPalette::Base, kComputedFieldColour);
-    edit->setStyleSheet(edit->styleSheet().replace(QLatin1String("QLineEdit {"),
-                                                   QLatin1String("QLineEdit { background: #e9e9e9;")));
+    edit->setStyleSheet(edit->styleSheet().replace(
+        QLatin1String("QLineEdit {"), QLatin1String("QLineEdit { background: #e9e9e9;")));
 }
 
 QComboBox* makeList(QWidget* parent, const char* name, QRect geometry, const QStringList& items,
@@ -81,8 +82,8 @@ QComboBox* makeList(QWidget* parent, const char* name, QRect geometry, const QSt
     return list;
 }
 
-QToolButton* makePictureButton(QWidget* parent, const char* name, QRect geometry, const QPixmap& glyph,
-                               const QString& hint)
+QToolButton* makePictureButton(QWidget* parent, const char* name, QRect geometry,
+                               const QPixmap& glyph, const QString& hint)
 {
     auto* button = named(new QToolButton(parent), name);
     button->setGeometry(geometry);
@@ -95,8 +96,8 @@ QToolButton* makePictureButton(QWidget* parent, const char* name, QRect geometry
     return button;
 }
 
-QToolButton* makePanelButton(QWidget* parent, QFrame** panel, const char* panelName, const char* name,
-                             QRect geometry, const QString& caption)
+QToolButton* makePanelButton(QWidget* parent, QFrame** panel, const char* panelName,
+                             const char* name, QRect geometry, const QString& caption)
 {
     *panel = named(new QFrame(parent), panelName);
     (*panel)->setGeometry(geometry);
@@ -111,8 +112,8 @@ QToolButton* makePanelButton(QWidget* parent, QFrame** panel, const char* panelN
     return button;
 }
 
-ClickableImage* makeTitleImage(QWidget* parent, const char* name, QRect geometry, const QPixmap& glyph,
-                               const QString& accessibleName)
+ClickableImage* makeTitleImage(QWidget* parent, const char* name, QRect geometry,
+                               const QPixmap& glyph, const QString& accessibleName)
 {
     auto* image = named(new ClickableImage(parent), name);
     image->setGeometry(geometry);
@@ -125,7 +126,8 @@ ClickableImage* makeTitleImage(QWidget* parent, const char* name, QRect geometry
 
 } // namespace
 
-TFormRechner::TFormRechner(QWidget* parent) : QWidget(parent)
+TFormRechner::TFormRechner(QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("FormRechner"));
     setWindowTitle(QStringLiteral("Steuer/Quintaro '21"));
@@ -158,7 +160,8 @@ void TFormRechner::createControls()
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     Panel1->installEventFilter(this);
 
-    Image1 = makeTitleImage(Panel1, "Image1", {10, 0, 30, 30}, menuGlyph(26), QStringLiteral("Menü"));
+    Image1 =
+        makeTitleImage(Panel1, "Image1", {10, 0, 30, 30}, menuGlyph(26), QStringLiteral("Menü"));
     Image3 = makeTitleImage(Panel1, "Image3", {284, 2, 28, 28}, minimiseGlyph(20),
                             QStringLiteral("Minimieren"));
     Image2 = makeTitleImage(Panel1, "Image2", {313, 2, 28, 28}, closeGlyph(20),
@@ -183,14 +186,11 @@ void TFormRechner::createControls()
     EditTyp = makeEdit(this, "EditTyp", {190, 110, 121, 21}, Label4->text());
 
     Label9 = makeLabel(this, "Label9", QStringLiteral("Abgasnorm"), {46, 142});
-    ComboBox2 = makeList(this, "ComboBox2", {45, 157, 121, 24},
-                         emissionNormNames(),
-                         Label9->text());
+    ComboBox2 =
+        makeList(this, "ComboBox2", {45, 157, 121, 24}, emissionNormNames(), Label9->text());
     ComboBox2->setCurrentIndex(3); // Euro 4
     Label7 = makeLabel(this, "Label7", QStringLiteral("Kraftstoffart"), {190, 142});
-    ComboBox1 = makeList(this, "ComboBox1", {190, 157, 121, 24},
-                         fuelTypeNames(),
-                         Label7->text());
+    ComboBox1 = makeList(this, "ComboBox1", {190, 157, 121, 24}, fuelTypeNames(), Label7->text());
 
     const QColor windowText = palette().color(QPalette::WindowText);
     LabelHubraum = makeLabel(this, "LabelHubraum", QStringLiteral("Hubraum ccm"), {46, 192});
@@ -205,7 +205,8 @@ void TFormRechner::createControls()
     EditLauf->setAlignment(Qt::AlignRight);
     Label5 = makeLabel(this, "Label5", QStringLiteral("Km"), {315, 210});
 
-    LabelGewicht = makeLabel(this, "LabelGewicht", QStringLiteral("Zul. Gesamtgewicht Kg"), {46, 238});
+    LabelGewicht =
+        makeLabel(this, "LabelGewicht", QStringLiteral("Zul. Gesamtgewicht Kg"), {46, 238});
     EditGewicht = makeEdit(this, "EditGewicht", {45, 253, 121, 21}, LabelGewicht->text(),
                            Digits::Only, windowText);
     EditGewicht->setMaxLength(5);
@@ -227,8 +228,9 @@ void TFormRechner::createControls()
     LabelGramm = makeLabel(this, "LabelGramm", QStringLiteral("g"), {312, 291});
 
     Label18 = makeLabel(this, "Label18", QStringLiteral("CO2-Emissionen"), {46, 325});
-    SpeedButton1 = makePictureButton(this, "SpeedButton1", {151, 318, 28, 24}, co2Glyph(22),
-                                     QStringLiteral("CO2 Emissionen in Gramm pro Kilometer berechnen"));
+    SpeedButton1 =
+        makePictureButton(this, "SpeedButton1", {151, 318, 28, 24}, co2Glyph(22),
+                          QStringLiteral("CO2 Emissionen in Gramm pro Kilometer berechnen"));
     EditCO2 = makeEdit(this, "EditCO2", {190, 319, 118, 21}, Label18->text(), Digits::Only);
     EditCO2->setAlignment(Qt::AlignRight);
     makeComputed(EditCO2);
@@ -253,7 +255,8 @@ void TFormRechner::createControls()
                                    QStringLiteral("Neu"));
     SpeedButton4 = makePanelButton(this, &Panel2, "Panel2", "SpeedButton4", {194, 384, 120, 30},
                                    QStringLiteral("Beenden"));
-    Label13 = makeLabel(this, "Label13", QStringLiteral("Alle Berechnungen ohne Gerwähr"), {100, 432});
+    Label13 =
+        makeLabel(this, "Label13", QStringLiteral("Alle Berechnungen ohne Gerwähr"), {100, 432});
 }
 
 void TFormRechner::createMenu()
@@ -286,9 +289,9 @@ void TFormRechner::createMenu()
 
 void TFormRechner::setTabOrder()
 {
-    const QWidget* order[] = {EditKennzeichen, EditJahr,    EditHersteller, EditTyp, ComboBox2,
-                              ComboBox1,       EditLauf,    EditVerbrauch,  EditCOtotal, EditCO2,
-                              Edit1,           EditCcm,     EditGewicht,    CheckBox1, EditMonat};
+    const QWidget* order[] = {EditKennzeichen, EditJahr, EditHersteller, EditTyp,     ComboBox2,
+                              ComboBox1,       EditLauf, EditVerbrauch,  EditCOtotal, EditCO2,
+                              Edit1,           EditCcm,  EditGewicht,    CheckBox1,   EditMonat};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
 }

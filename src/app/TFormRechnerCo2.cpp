@@ -18,11 +18,14 @@ namespace zorvik {
 void TFormRechner::BitBtn4Click(QObject* sender)
 {
     if (isBlank(EditVerbrauch->text()) || ComboBox1->currentText().isEmpty()) {
-        MessageDialogs::showWarning(QStringLiteral("Bitte geben Sie zur CO2-Berechnung mindestens "
-                                                   "einen Verbrauch/100 Km und die Kraftstoffart an"));
+        MessageDialogs::showWarning(
+            QStringLiteral("Bitte geben Sie zur CO2-Berechnung mindestens "
+                           "einen Verbrauch/100 Km und die Kraftstoffart an"));
         return;
     }
-    auto fail = [] { MessageDialogs::showPlain(QStringLiteral("Ungültige Km- oder Literangaben")); };
+    auto fail = [] {
+        MessageDialogs::showPlain(QStringLiteral("Ungültige Km- oder Literangaben"));
+    };
 
     const auto parsed = parseDecimal(EditVerbrauch->text());
     const auto consumption = parsed ? toSingle(*parsed) : std::nullopt;

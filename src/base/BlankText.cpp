@@ -3,7 +3,10 @@
 namespace zorvik {
 
 namespace {
-bool isBlankChar(QChar c) { return c.unicode() <= 0x20; }
+bool isBlankChar(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
 } // namespace
 
 QString trimBlanks(QStringView text)

@@ -7,8 +7,7 @@ namespace zorvik {
 
 ErrorHandlingApplication::ErrorHandlingApplication(int& argc, char** argv)
     : QApplication(argc, argv)
-{
-}
+{}
 
 bool ErrorHandlingApplication::notify(QObject* receiver, QEvent* event)
 {
@@ -24,7 +23,8 @@ bool ErrorHandlingApplication::notify(QObject* receiver, QEvent* event)
 
 void reportUnhandledError(const QString& text)
 {
-    MessageDialogs::show({MessageIcon::Error, programTitle(), text, MessageButtons::Ok, std::nullopt});
+    MessageDialogs::show(
+        {MessageIcon::Error, programTitle(), text, MessageButtons::Ok, std::nullopt});
 }
 
 } // namespace zorvik

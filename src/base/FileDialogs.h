@@ -21,8 +21,7 @@ struct FileDialogRequest {
 };
 
 // Whatever asks the user for a file name. Tests install one that records and answers.
-class FileDialogHandler
-{
+class FileDialogHandler {
 public:
     virtual ~FileDialogHandler() = default;
     // The chosen path, or nothing when the user cancels.
@@ -32,8 +31,7 @@ public:
 // Every open and save dialog of the program goes through here. The dialogs are Qt's own, so they
 // speak the language of the loaded Qt translations. Saving appends no extension and does not ask
 // before replacing a file.
-class FileDialogs
-{
+class FileDialogs {
 public:
     static std::optional<QString> choose(const FileDialogRequest& request,
                                          QWidget* parent = nullptr);

@@ -67,7 +67,8 @@ QString formatFixed(double value, int decimals, const QLocale& locale)
     std::string integerPart = digits.substr(0, integerLength);
     const std::string fractionPart = digits.substr(integerLength);
     const auto firstSignificant = integerPart.find_first_not_of('0');
-    integerPart = firstSignificant == std::string::npos ? "0" : integerPart.substr(firstSignificant);
+    integerPart =
+        firstSignificant == std::string::npos ? "0" : integerPart.substr(firstSignificant);
 
     QString text = QString::fromStdString(integerPart);
     if (decimals > 0)

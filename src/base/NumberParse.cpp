@@ -24,8 +24,8 @@ std::optional<int> parseInteger(QStringView text)
 std::optional<double> parseDecimal(QStringView text, const QLocale& locale)
 {
     const QString separator = QRegularExpression::escape(locale.decimalPoint());
-    const QRegularExpression pattern(QStringLiteral("^([+-]?)([0-9]*)(?:%1([0-9]*))?(?:[eE]([+-]?[0-9]+))?$")
-                                         .arg(separator));
+    const QRegularExpression pattern(
+        QStringLiteral("^([+-]?)([0-9]*)(?:%1([0-9]*))?(?:[eE]([+-]?[0-9]+))?$").arg(separator));
     const QString trimmed = trimBlanks(text);
     const auto match = pattern.match(trimmed);
     if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty()))

@@ -10,7 +10,9 @@ namespace zorvik {
 // with a German text ready to show.
 class UserError : public std::runtime_error {
 public:
-    explicit UserError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    explicit UserError(const QString& text)
+        : std::runtime_error(text.toStdString())
+    {}
     QString text() const { return QString::fromStdString(what()); }
 };
 

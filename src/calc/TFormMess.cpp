@@ -35,7 +35,8 @@ protected:
 };
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint position,
-                  int pixelSize, const QColor& colour, const QString& family = QStringLiteral("Tahoma"))
+                  int pixelSize, const QColor& colour,
+                  const QString& family = QStringLiteral("Tahoma"))
 {
     auto* label = named(new QLabel(text, parent), name);
     label->setFont(pixelFont(family, pixelSize));
@@ -47,7 +48,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint
 
 } // namespace
 
-TFormMess::TFormMess(QWidget* parent) : QDialog(parent)
+TFormMess::TFormMess(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormMess"));
     setWindowTitle(QStringLiteral("CO2-Emissionen"));
@@ -73,7 +75,8 @@ TFormMess::TFormMess(QWidget* parent) : QDialog(parent)
                         QStringLiteral("Arial"));
     LabelCo->setFixedSize(198, 90);
     LabelCo->setAlignment(Qt::AlignCenter);
-    LabelBezeich = makeLabel(this, "LabelBezeich", QStringLiteral("g/Km"), {146, 432}, 19, Qt::black);
+    LabelBezeich =
+        makeLabel(this, "LabelBezeich", QStringLiteral("g/Km"), {146, 432}, 19, Qt::black);
 
     Button1 = new QPushButton(QStringLiteral("Schliessen"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -66,7 +66,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, const
 
 } // namespace
 
-TFormUmrech::TFormUmrech(QWidget* parent) : QDialog(parent)
+TFormUmrech::TFormUmrech(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormUmrech"));
     setWindowTitle(QStringLiteral("Umrechnen"));

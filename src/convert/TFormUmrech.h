@@ -11,8 +11,7 @@ namespace zorvik {
 
 // The unit converter: five rows of two fields with an arrow button for each direction. It starts
 // afresh at every showing and exchanges nothing with the rest of the program.
-class TFormUmrech : public QDialog
-{
+class TFormUmrech : public QDialog {
     Q_OBJECT
 
 public:

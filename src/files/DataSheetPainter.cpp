@@ -27,7 +27,8 @@ int dataSheetLineHeight(const QPaintDevice* device)
 }
 
 DataSheetPainter::DataSheetPainter(QPainter& painter, const DataSheetGeometry& geometry)
-    : m_painter(painter), m_geometry(geometry)
+    : m_painter(painter)
+    , m_geometry(geometry)
 {
     m_painter.setPen(QPen(Qt::black, 1));
     m_painter.setFont(dataSheetFont(kRowPointSize));

@@ -17,8 +17,7 @@ QFont dataSheetFont(int pointSize, bool bold = false);
 int dataSheetLineHeight(const QPaintDevice* device);
 
 // Draws the parts of the data sheet on a page; the painter's device decides the units.
-class DataSheetPainter
-{
+class DataSheetPainter {
 public:
     DataSheetPainter(QPainter& painter, const DataSheetGeometry& geometry);
 

@@ -29,8 +29,7 @@ QList<DataSheetRow> dataSheetRows(const VehicleFields& fields, const VehicleResu
 QString dataSheetDateLine(QDate date, int page, int pageCount, const QLocale& locale)
 {
     return QStringLiteral("Date: %1 Page: %2 / %3")
-        .arg(shortDateText(date, locale), QString::number(page),
-             QString::number(pageCount));
+        .arg(shortDateText(date, locale), QString::number(page), QString::number(pageCount));
 }
 
 } // namespace zorvik

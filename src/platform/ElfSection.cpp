@@ -53,8 +53,8 @@ std::optional<QByteArray> findSection(QFile& file, QByteArrayView sectionName)
 {
     using SectionHeader = typename Types::SectionHeader;
     const auto header = readStruct<typename Types::Header>(file, 0);
-    if (!header || header->e_shoff == 0 || header->e_shoff > quint64(file.size())
-        || header->e_shentsize != sizeof(SectionHeader))
+    if (!header || header->e_shoff == 0 || header->e_shoff > quint64(file.size()) ||
+        header->e_shentsize != sizeof(SectionHeader))
         return std::nullopt;
 
     const auto sectionHeader = [&](quint64 index) -> std::optional<SectionHeader> {
@@ -111,8 +111,8 @@ std::optional<QByteArray> readElfSection(const QString& path, QByteArrayView sec
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     unsigned char ident[EI_NIDENT];
-    if (file.read(reinterpret_cast<char*>(ident), EI_NIDENT) != EI_NIDENT
-        || std::memcmp(ident, ELFMAG, SELFMAG) != 0)
+    if (file.read(reinterpret_cast<char*>(ident), EI_NIDENT) != EI_NIDENT ||
+        std::memcmp(ident, ELFMAG, SELFMAG) != 0)
         return std::nullopt;
 
     const unsigned char ownByteOrder = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? ELFDATA2LSB : ELFDATA2MSB;

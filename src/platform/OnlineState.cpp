@@ -18,8 +18,8 @@ bool OnlineState::isOnline()
 {
     if (overridden())
         return *overridden();
-    if (!QNetworkInformation::instance()
-        && !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+    if (!QNetworkInformation::instance() &&
+        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
         return true;
     const auto reachability = QNetworkInformation::instance()->reachability();
     return reachability != QNetworkInformation::Reachability::Disconnected;

@@ -21,8 +21,7 @@ enum class TrustVerdict {
 // beside it. A file is trusted when its signature (legacy "Ed" over the file, or prehashed "ED"
 // over its BLAKE2b-512 hash) verifies against the maker's Ed25519 key, the global signature over
 // the trusted comment verifies too, and that comment names the file ("file:NAME").
-class TrustCheck
-{
+class TrustCheck {
 public:
     // The key in minisign's base64 form ("Ed", 8-byte key id, 32-byte key).
     explicit TrustCheck(const QString& publicKeyBase64);

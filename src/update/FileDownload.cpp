@@ -18,8 +18,7 @@ namespace {
 // Bounds what Qt buffers ahead of the blocks we take.
 constexpr qint64 kReadBufferSize = 64 * 1024;
 
-class SystemProxyFactory final : public QNetworkProxyFactory
-{
+class SystemProxyFactory final : public QNetworkProxyFactory {
 public:
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
     {
@@ -49,10 +48,11 @@ UserError writeFailure(const QFile& file)
 
 FileDownload::FileDownload(const QUrl& address, const QString& targetPath, qint64 declaredSize,
                            const QString& agentName)
-    : m_address(address), m_targetPath(targetPath), m_declaredSize(declaredSize),
-      m_agentName(agentName)
-{
-}
+    : m_address(address)
+    , m_targetPath(targetPath)
+    , m_declaredSize(declaredSize)
+    , m_agentName(agentName)
+{}
 
 void FileDownload::stop()
 {

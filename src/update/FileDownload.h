@@ -14,8 +14,7 @@ namespace zorvik::update {
 // thread and lets the event loop run between blocks, so the window stays painted and a Stop
 // button can end it. The request goes through the system's proxy settings and is never answered
 // from a cache.
-class FileDownload
-{
+class FileDownload {
 public:
     static constexpr qint64 kBlockSize = 1024;
 

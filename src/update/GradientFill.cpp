@@ -17,9 +17,10 @@ int blend(int from, int to, int step, int steps)
 } // namespace
 
 GradientFill::GradientFill(const QColor& top, const QColor& bottom, QWidget* parent)
-    : QWidget(parent), m_top(top), m_bottom(bottom)
-{
-}
+    : QWidget(parent)
+    , m_top(top)
+    , m_bottom(bottom)
+{}
 
 void GradientFill::setColours(const QColor& top, const QColor& bottom)
 {

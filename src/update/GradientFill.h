@@ -7,8 +7,7 @@ namespace zorvik {
 
 // A surface filled with a vertical colour gradient from top to bottom: smooth, or in a number of
 // equal bands. Children lie on top of it.
-class GradientFill : public QWidget
-{
+class GradientFill : public QWidget {
     Q_OBJECT
 
 public:

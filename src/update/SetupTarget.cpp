@@ -16,7 +16,8 @@ QString setupTargetPath(const QString& setupFileName, const QString& temporaryFo
 
 bool replacesProgramFile(const QString& setupFileName, const QString& programFileName)
 {
-    const QString ownFiles[] = {programFileName, QStringLiteral("checkup"), QStringLiteral("hilfe")};
+    const QString ownFiles[] = {programFileName, QStringLiteral("checkup"),
+                                QStringLiteral("hilfe")};
     return std::any_of(std::begin(ownFiles), std::end(ownFiles), [&](const QString& own) {
         return setupFileName.compare(own, Qt::CaseInsensitive) == 0;
     });

@@ -3,6 +3,7 @@
 #include "WindowLook.h"
 
 #include "BlankText.h"
+#include "DateText.h"
 #include "DownloadFigures.h"
 #include "FileDownload.h"
 #include "Folders.h"
@@ -10,7 +11,6 @@
 #include "LocalAddress.h"
 #include "MessageDialogs.h"
 #include "OnlineState.h"
-#include "DateText.h"
 #include "ServerHosts.h"
 #include "SetupTarget.h"
 #include "Shell.h"
@@ -93,8 +93,8 @@ bool isSetupProgram(const QString& path)
 } // namespace
 
 TFormUpdate::TFormUpdate(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      SetupSigningKey(TrustCheck::builtInPublicKey())
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , SetupSigningKey(TrustCheck::builtInPublicKey())
 {
     setObjectName(QStringLiteral("FormUpdate"));
     setWindowTitle(QString());

@@ -21,8 +21,7 @@ class FileDownload;
 // The update dialog: asks the update server for a newer release, downloads its setup with a
 // progress bar and a Stop button, and starts the setup once its signature is confirmed. Created
 // once at program start and shown modally again and again.
-class TFormUpdate : public QDialog
-{
+class TFormUpdate : public QDialog {
     Q_OBJECT
 
 public:

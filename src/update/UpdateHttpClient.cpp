@@ -21,7 +21,8 @@ bool succeeded(const QNetworkReply& reply)
 
 } // namespace
 
-UpdateHttpClient::UpdateHttpClient(std::chrono::milliseconds stallLimit) : m_stallLimit(stallLimit)
+UpdateHttpClient::UpdateHttpClient(std::chrono::milliseconds stallLimit)
+    : m_stallLimit(stallLimit)
 {
     m_network.setProxy(QNetworkProxy::NoProxy);
 }

@@ -21,9 +21,9 @@ QString shortUpdateRequestBody(const QString& appFileName)
 QString fullUpdateRequestBody(const QString& appFileName, const QString& userName,
                               const QString& ipAddress, const QString& date)
 {
-    return QStringLiteral("AppName=") + appFileName + QStringLiteral("&User=") + userName
-           + QStringLiteral("&IP=") + ipAddress + QStringLiteral("&Datum=") + date
-           + QStringLiteral("&MM_SUBMIT=Absenden");
+    return QStringLiteral("AppName=") + appFileName + QStringLiteral("&User=") + userName +
+           QStringLiteral("&IP=") + ipAddress + QStringLiteral("&Datum=") + date +
+           QStringLiteral("&MM_SUBMIT=Absenden");
 }
 
 QByteArray encodeRequestBody(const QString& body)
@@ -60,10 +60,10 @@ QString decodeAnswerBody(const QByteArray& body, QByteArrayView contentType)
 
 bool isPlainFileName(QStringView name)
 {
-    const bool hasFolderPart = name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char('/'))
-                               || name.contains(QLatin1Char(':'));
-    return !name.isEmpty() && !hasFolderPart && name != QLatin1String(".")
-           && name != QLatin1String("..");
+    const bool hasFolderPart = name.contains(QLatin1Char('\\')) ||
+                               name.contains(QLatin1Char('/')) || name.contains(QLatin1Char(':'));
+    return !name.isEmpty() && !hasFolderPart && name != QLatin1String(".") &&
+           name != QLatin1String("..");
 }
 
 QString plainSetupFileName(QStringView setupLine)

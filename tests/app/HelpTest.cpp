@@ -12,8 +12,7 @@
 
 using namespace zorvik;
 
-class HelpTest : public QObject
-{
+class HelpTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

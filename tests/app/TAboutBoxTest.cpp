@@ -28,8 +28,7 @@ int execAnswering(QDialog& dialog, const std::function<void()>& answer)
 
 } // namespace
 
-class TAboutBoxTest : public QObject
-{
+class TAboutBoxTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

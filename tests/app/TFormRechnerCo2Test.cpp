@@ -12,8 +12,8 @@ using testing::MainWindowFixture;
 
 namespace {
 
-const QString kMissingInput = QStringLiteral(
-    "Bitte geben Sie zur CO2-Berechnung mindestens einen Verbrauch/100 Km und die Kraftstoffart an");
+const QString kMissingInput = QStringLiteral("Bitte geben Sie zur CO2-Berechnung mindestens einen "
+                                             "Verbrauch/100 Km und die Kraftstoffart an");
 const QString kInvalidInput = QStringLiteral("Ungültige Km- oder Literangaben");
 
 void enter(TFormRechner& w, const QString& fuel, const QString& consumption, const QString& mileage)
@@ -39,24 +39,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("unit");
 
-        auto row = [](const char* name, const char* fuel, const char* consumption, const char* mileage,
-                      const char* perKm, QStringList summary, const char* total, const char* unit) {
+        auto row = [](const char* name, const char* fuel, const char* consumption,
+                      const char* mileage, const char* perKm, QStringList summary,
+                      const char* total, const char* unit) {
             QTest::newRow(name) << QString::fromUtf8(fuel) << QString::fromUtf8(consumption)
                                 << QString::fromUtf8(mileage) << QString::fromUtf8(perKm) << summary
                                 << QString::fromUtf8(total) << QString::fromUtf8(unit);
         };
         row("Diesel 5,7", "Diesel", "5,7", "15000", "151",
-            {QStringLiteral("1,5 t"), QStringLiteral("7,6 t"), QStringLiteral("15,1 t")}, "2,3", "t");
+            {QStringLiteral("1,5 t"), QStringLiteral("7,6 t"), QStringLiteral("15,1 t")}, "2,3",
+            "t");
         row("Benzin 7,5", "Benzin", "7,5", "12000", "178",
-            {QStringLiteral("1,8 t"), QStringLiteral("8,9 t"), QStringLiteral("17,8 t")}, "2,1", "t");
+            {QStringLiteral("1,8 t"), QStringLiteral("8,9 t"), QStringLiteral("17,8 t")}, "2,1",
+            "t");
         row("Benzin 5, a half rounded up and 11,85 down", "Benzin", "5", "10000", "119",
-            {QStringLiteral("1,2 t"), QStringLiteral("5,9 t"), QStringLiteral("11,8 t")}, "1,2", "t");
+            {QStringLiteral("1,2 t"), QStringLiteral("5,9 t"), QStringLiteral("11,8 t")}, "1,2",
+            "t");
         row("Autogas 8", "Autogas", "8", "10000", "139",
-            {QStringLiteral("1,4 t"), QStringLiteral("7,0 t"), QStringLiteral("13,9 t")}, "1,4", "t");
+            {QStringLiteral("1,4 t"), QStringLiteral("7,0 t"), QStringLiteral("13,9 t")}, "1,4",
+            "t");
         row("Diesel 4,5 short distance", "Diesel", "4,5", "100", "119",
-            {QStringLiteral("1,2 t"), QStringLiteral("6,0 t"), QStringLiteral("11,9 t")}, "11,9", "kg");
+            {QStringLiteral("1,2 t"), QStringLiteral("6,0 t"), QStringLiteral("11,9 t")}, "11,9",
+            "kg");
         row("Benzin 0,1", "Benzin", "0,1", "5", "2",
-            {QStringLiteral("23,7 kg"), QStringLiteral("118,5 kg"), QStringLiteral("237,0 kg")}, "11,9", "g");
+            {QStringLiteral("23,7 kg"), QStringLiteral("118,5 kg"), QStringLiteral("237,0 kg")},
+            "11,9", "g");
     }
 
     void workedExamples()
@@ -79,7 +86,8 @@ private Q_SLOTS:
         QCOMPARE(w.LabelGramm->text(), unit);
         QVERIFY(f.mess->isVisible());
         QVERIFY(!f.mess->isModal());
-        QCOMPARE((QStringList{f.mess->Em1->text(), f.mess->Em2->text(), f.mess->Em3->text()}), summary);
+        QCOMPARE((QStringList{f.mess->Em1->text(), f.mess->Em2->text(), f.mess->Em3->text()}),
+                 summary);
         QCOMPARE(f.mess->LabelCo->text(), perKm);
         QVERIFY(f.messages.requests.isEmpty());
     }
@@ -112,8 +120,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("perKm");
         QTest::addColumn<QString>("total");
 
-        QTest::newRow("zero") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0,0");
-        QTest::newRow("negative") << QStringLiteral("-5") << QStringLiteral("-133") << QStringLiteral("-132,5");
+        QTest::newRow("zero") << QStringLiteral("0") << QStringLiteral("0")
+                              << QStringLiteral("0,0");
+        QTest::newRow("negative") << QStringLiteral("-5") << QStringLiteral("-133")
+                                  << QStringLiteral("-132,5");
     }
 
     void zeroOrNegativeConsumptionOpensNoSummary()
@@ -150,9 +160,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("unit");
         // Benzin 10 L gives exactly 237 g/km.
-        QTest::newRow("zero km") << QStringLiteral("0") << QStringLiteral("0,0") << QStringLiteral("g");
-        QTest::newRow("4219 km is 999,903 g") << QStringLiteral("4219") << QStringLiteral("999,9") << QStringLiteral("kg");
-        QTest::newRow("5000 km is 1,185,000 g") << QStringLiteral("5000") << QStringLiteral("1,2") << QStringLiteral("t");
+        QTest::newRow("zero km") << QStringLiteral("0") << QStringLiteral("0,0")
+                                 << QStringLiteral("g");
+        QTest::newRow("4219 km is 999,903 g")
+            << QStringLiteral("4219") << QStringLiteral("999,9") << QStringLiteral("kg");
+        QTest::newRow("5000 km is 1,185,000 g")
+            << QStringLiteral("5000") << QStringLiteral("1,2") << QStringLiteral("t");
     }
 
     void yearlyTotalAtTheUnitLimits()
@@ -199,9 +212,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("consumption");
         QTest::addColumn<QString>("mileage");
         QTest::addColumn<QString>("perKm");
-        QTest::newRow("decimal point in German") << QStringLiteral("5.7") << QStringLiteral("100") << QStringLiteral("99");
-        QTest::newRow("beyond single precision") << QStringLiteral("1E39") << QStringLiteral("100") << QStringLiteral("99");
-        QTest::newRow("mileage beyond 32 bits") << QStringLiteral("5") << QStringLiteral("3000000000") << QStringLiteral("119");
+        QTest::newRow("decimal point in German")
+            << QStringLiteral("5.7") << QStringLiteral("100") << QStringLiteral("99");
+        QTest::newRow("beyond single precision")
+            << QStringLiteral("1E39") << QStringLiteral("100") << QStringLiteral("99");
+        QTest::newRow("mileage beyond 32 bits")
+            << QStringLiteral("5") << QStringLiteral("3000000000") << QStringLiteral("119");
     }
 
     void invalidNumbersAreReported()

@@ -42,8 +42,7 @@ bool writeAll(const QString& path, const QByteArray& bytes)
 }
 
 // Writes beyond `bytes` fail (as on a full disk) while it lives.
-class FileSizeLimit
-{
+class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
@@ -68,8 +67,7 @@ private:
 
 } // namespace
 
-class TFormRechnerFilesTest : public QObject
-{
+class TFormRechnerFilesTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

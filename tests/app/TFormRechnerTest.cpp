@@ -46,13 +46,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("objectName");
         QTest::addColumn<QString>("accessibleName");
 
-        QTest::newRow("plate") << QStringLiteral("EditKennzeichen") << QStringLiteral("Kennzeichen");
+        QTest::newRow("plate") << QStringLiteral("EditKennzeichen")
+                               << QStringLiteral("Kennzeichen");
         QTest::newRow("displacement") << QStringLiteral("EditCcm") << QStringLiteral("Hubraum ccm");
-        QTest::newRow("weight") << QStringLiteral("EditGewicht") << QStringLiteral("Zul. Gesamtgewicht Kg");
-        QTest::newRow("consumption") << QStringLiteral("EditVerbrauch") << QStringLiteral("(Norm)Verbrauch");
-        QTest::newRow("tax button") << QStringLiteral("SpeedButton2") << QStringLiteral("Kfzsteuer berechnen");
+        QTest::newRow("weight") << QStringLiteral("EditGewicht")
+                                << QStringLiteral("Zul. Gesamtgewicht Kg");
+        QTest::newRow("consumption")
+            << QStringLiteral("EditVerbrauch") << QStringLiteral("(Norm)Verbrauch");
+        QTest::newRow("tax button")
+            << QStringLiteral("SpeedButton2") << QStringLiteral("Kfzsteuer berechnen");
         QTest::newRow("CO2 button")
-            << QStringLiteral("SpeedButton1") << QStringLiteral("CO2 Emissionen in Gramm pro Kilometer berechnen");
+            << QStringLiteral("SpeedButton1")
+            << QStringLiteral("CO2 Emissionen in Gramm pro Kilometer berechnen");
         QTest::newRow("new") << QStringLiteral("SpeedButton5") << QStringLiteral("Neu");
         QTest::newRow("close picture") << QStringLiteral("Image2") << QStringLiteral("Schließen");
     }
@@ -78,14 +83,15 @@ private Q_SLOTS:
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(visited, (QStringList{QStringLiteral("EditKennzeichen"), QStringLiteral("EditJahr"),
-                                       QStringLiteral("EditHersteller"), QStringLiteral("EditTyp"),
-                                       QStringLiteral("ComboBox2"), QStringLiteral("ComboBox1"),
-                                       QStringLiteral("EditLauf"), QStringLiteral("EditVerbrauch"),
-                                       QStringLiteral("EditCOtotal"), QStringLiteral("EditCO2"),
-                                       QStringLiteral("Edit1"), QStringLiteral("EditCcm"),
-                                       QStringLiteral("EditGewicht"), QStringLiteral("CheckBox1"),
-                                       QStringLiteral("EditMonat")}));
+        QCOMPARE(visited,
+                 (QStringList{QStringLiteral("EditKennzeichen"), QStringLiteral("EditJahr"),
+                              QStringLiteral("EditHersteller"), QStringLiteral("EditTyp"),
+                              QStringLiteral("ComboBox2"), QStringLiteral("ComboBox1"),
+                              QStringLiteral("EditLauf"), QStringLiteral("EditVerbrauch"),
+                              QStringLiteral("EditCOtotal"), QStringLiteral("EditCO2"),
+                              QStringLiteral("Edit1"), QStringLiteral("EditCcm"),
+                              QStringLiteral("EditGewicht"), QStringLiteral("CheckBox1"),
+                              QStringLiteral("EditMonat")}));
     }
 
     void newEmptiesTheVehicleButKeepsTheLists()
@@ -100,8 +106,9 @@ private Q_SLOTS:
             edit->setText(QStringLiteral("1"));
         QTest::mouseClick(w.SpeedButton5, Qt::LeftButton);
 
-        for (QLineEdit* edit : {w.EditKennzeichen, w.EditJahr, w.EditHersteller, w.EditTyp, w.EditCcm,
-                                w.EditLauf, w.EditGewicht, w.EditVerbrauch, w.EditCOtotal, w.EditCO2, w.Edit1})
+        for (QLineEdit* edit :
+             {w.EditKennzeichen, w.EditJahr, w.EditHersteller, w.EditTyp, w.EditCcm, w.EditLauf,
+              w.EditGewicht, w.EditVerbrauch, w.EditCOtotal, w.EditCO2, w.Edit1})
             QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
         QCOMPARE(w.EditMonat->count(), 12);
         QCOMPARE(w.EditMonat->currentIndex(), -1);
@@ -203,7 +210,8 @@ private Q_SLOTS:
     {
         MainWindowFixture f;
         TFormRechner& w = *f.window;
-        const QUrl startPage = QUrl::fromLocalFile(w.ProgramFolder + QStringLiteral("hilfe/index.html"));
+        const QUrl startPage =
+            QUrl::fromLocalFile(w.ProgramFolder + QStringLiteral("hilfe/index.html"));
         QTest::keyClick(w.EditKennzeichen, Qt::Key_F1);
         w.Hilfe1->trigger();
         QCOMPARE(f.shell.openedUrls, (QList<QUrl>{startPage, startPage}));
@@ -223,7 +231,8 @@ private Q_SLOTS:
         QFETCH(QString, path);
         MainWindowFixture f;
         TFormRechner& w = *f.window;
-        QCOMPARE(QFileInfo(w.UpdateExchangeFilePath).fileName(), QStringLiteral("tformrechnertest.dat"));
+        QCOMPARE(QFileInfo(w.UpdateExchangeFilePath).fileName(),
+                 QStringLiteral("tformrechnertest.dat"));
         QFile exchange(w.UpdateExchangeFilePath);
         QVERIFY(exchange.open(QIODevice::WriteOnly));
         exchange.close();

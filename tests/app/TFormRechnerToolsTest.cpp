@@ -35,8 +35,7 @@ void chooseModal(QAction* item, QDialog& window, const std::function<void()>& lo
 
 } // namespace
 
-class TFormRechnerToolsTest : public QObject
-{
+class TFormRechnerToolsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

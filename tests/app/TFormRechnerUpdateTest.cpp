@@ -34,8 +34,7 @@ Q_DECLARE_METATYPE(QList<TickFile>)
 
 // The update notice: the checker's start, the looks at the exchange file, the message and the
 // update dialog it opens. This test program carries the file version 4.0.0.0, like the program.
-class TFormRechnerUpdateTest : public QObject
-{
+class TFormRechnerUpdateTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -17,8 +17,10 @@ private Q_SLOTS:
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("blanks only") << QStringLiteral("   ") << QString();
         QTest::newRow("controls") << QStringLiteral("\t\r\n\x01 x \x1f") << QStringLiteral("x");
-        QTest::newRow("inner blanks kept") << QStringLiteral(" B-AB 123 ") << QStringLiteral("B-AB 123");
-        QTest::newRow("no-break space is content") << QStringLiteral("\u00a0") << QStringLiteral("\u00a0");
+        QTest::newRow("inner blanks kept")
+            << QStringLiteral(" B-AB 123 ") << QStringLiteral("B-AB 123");
+        QTest::newRow("no-break space is content")
+            << QStringLiteral("\u00a0") << QStringLiteral("\u00a0");
     }
 
     void trimsSpacesAndControls()

@@ -14,9 +14,12 @@ private Q_SLOTS:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("28.01.2022");
-        QTest::newRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("1/28/2022");
-        QTest::newRow("ISO-like Swedish") << QLocale(QLocale::Swedish, QLocale::Sweden) << QStringLiteral("2022-01-28");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                                << QStringLiteral("28.01.2022");
+        QTest::newRow("US English")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("1/28/2022");
+        QTest::newRow("ISO-like Swedish")
+            << QLocale(QLocale::Swedish, QLocale::Sweden) << QStringLiteral("2022-01-28");
     }
 
     void writesTheShortFormatWithAFourDigitYear()

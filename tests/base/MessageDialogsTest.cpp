@@ -1,7 +1,7 @@
+#include "MessageDialogs.h"
 #include "ErrorHandlingApplication.h"
 #include "GermanQtTranslations.h"
 #include "GuiTestMain.h"
-#include "MessageDialogs.h"
 #include "MessageRecorder.h"
 #include "UserError.h"
 
@@ -49,9 +49,10 @@ private Q_SLOTS:
         QStringList captions;
         for (const MessageRequest& request : recorder.requests)
             captions << request.caption;
-        QCOMPARE(captions, (QStringList{QStringLiteral("Fehler"), QStringLiteral("Warnung"),
-                                        QStringLiteral("Informationen"), QStringLiteral("Bestätigen"),
-                                        QStringLiteral("Bestätigen")}));
+        QCOMPARE(captions,
+                 (QStringList{QStringLiteral("Fehler"), QStringLiteral("Warnung"),
+                              QStringLiteral("Informationen"), QStringLiteral("Bestätigen"),
+                              QStringLiteral("Bestätigen")}));
         QCOMPARE(recorder.requests[3].buttons, MessageButtons::YesNo);
     }
 

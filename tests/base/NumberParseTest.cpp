@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "NumberParse.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -52,7 +52,8 @@ private Q_SLOTS:
         QTest::newRow("exponent") << QStringLiteral("1,5E2") << true << 150.0;
         QTest::newRow("point refused") << QStringLiteral("5.7") << false << 0.0;
         QTest::newRow("thousands refused") << QStringLiteral("1.000") << false << 0.0;
-        QTest::newRow("thousands with decimals refused") << QStringLiteral("1.000,5") << false << 0.0;
+        QTest::newRow("thousands with decimals refused")
+            << QStringLiteral("1.000,5") << false << 0.0;
         QTest::newRow("separator alone") << QStringLiteral(",") << false << 0.0;
         QTest::newRow("empty") << QString() << false << 0.0;
         QTest::newRow("text") << QStringLiteral("abc") << false << 0.0;

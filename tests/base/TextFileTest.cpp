@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "TextFile.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,12 +17,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("lines");
 
-        QTest::newRow("CR LF") << QStringLiteral("a\r\nb\r\n") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
-        QTest::newRow("LF") << QStringLiteral("a\nb") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
-        QTest::newRow("CR") << QStringLiteral("a\rb\r") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+        QTest::newRow("CR LF") << QStringLiteral("a\r\nb\r\n")
+                               << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+        QTest::newRow("LF") << QStringLiteral("a\nb")
+                            << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+        QTest::newRow("CR") << QStringLiteral("a\rb\r")
+                            << QStringList{QStringLiteral("a"), QStringLiteral("b")};
         QTest::newRow("mixed with empty lines")
-            << QStringLiteral("a\r\n\n\rb") << QStringList{QStringLiteral("a"), QString(), QString(), QStringLiteral("b")};
-        QTest::newRow("LF CR is two breaks") << QStringLiteral("a\n\rb") << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
+            << QStringLiteral("a\r\n\n\rb")
+            << QStringList{QStringLiteral("a"), QString(), QString(), QStringLiteral("b")};
+        QTest::newRow("LF CR is two breaks")
+            << QStringLiteral("a\n\rb")
+            << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
         QTest::newRow("only a break") << QStringLiteral("\r\n") << QStringList{QString()};
         QTest::newRow("empty") << QString() << QStringList{};
     }
@@ -40,10 +46,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("encoding");
 
-        QTest::newRow("Windows-1252") << QByteArray("M\xe4rz \x80") << QStringLiteral("März €")
-                                      << int(TextEncoding::Ansi);
-        QTest::newRow("UTF-8 with mark") << QByteArray("\xef\xbb\xbfM\xc3\xa4rz") << QStringLiteral("März")
-                                         << int(TextEncoding::Utf8);
+        QTest::newRow("Windows-1252")
+            << QByteArray("M\xe4rz \x80") << QStringLiteral("März €") << int(TextEncoding::Ansi);
+        QTest::newRow("UTF-8 with mark") << QByteArray("\xef\xbb\xbfM\xc3\xa4rz")
+                                         << QStringLiteral("März") << int(TextEncoding::Utf8);
         QTest::newRow("UTF-16 LE") << QByteArray("\xff\xfeM\0\xe4\0", 6) << QStringLiteral("Mä")
                                    << int(TextEncoding::Utf16LE);
         QTest::newRow("UTF-16 BE") << QByteArray("\xfe\xff\0M\0\xe4", 6) << QStringLiteral("Mä")
@@ -66,8 +72,8 @@ private Q_SLOTS:
     {
         const QString text = joinLinesCrLf({QStringLiteral("März"), QStringLiteral("€ 5")});
         QCOMPARE(*encodeText(text, TextEncoding::Ansi), QByteArray("M\xe4rz\r\n\x80 5\r\n"));
-        for (TextEncoding encoding :
-             {TextEncoding::Ansi, TextEncoding::Utf8, TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
+        for (TextEncoding encoding : {TextEncoding::Ansi, TextEncoding::Utf8, TextEncoding::Utf16LE,
+                                      TextEncoding::Utf16BE}) {
             const DecodedText decoded = decodeText(*encodeText(text, encoding));
             QCOMPARE(decoded.text, text);
             QCOMPARE(decoded.encoding, encoding);

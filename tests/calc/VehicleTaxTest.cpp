@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "VehicleTax.h"
+#include "TestMain.h"
 
 #include <QTest>
 

@@ -84,9 +84,9 @@ private:
             QDir(qEnvironmentVariable("ZORVIK_BIN_DIR")).filePath(QStringLiteral("checkup")),
             arguments);
         CheckupRun run;
-        run.ended = process.waitForStarted(int(kUsualRun.count()))
-                    && QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; },
-                                       int(longest.count()));
+        run.ended = process.waitForStarted(int(kUsualRun.count())) &&
+                    QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; },
+                                    int(longest.count()));
         run.milliseconds = clock.elapsed();
         if (!run.ended) {
             process.kill();

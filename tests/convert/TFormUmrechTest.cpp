@@ -9,8 +9,7 @@
 using zorvik::TFormUmrech;
 using zorvik::testing::MessageRecorder;
 
-class TFormUmrechTest : public QObject
-{
+class TFormUmrechTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

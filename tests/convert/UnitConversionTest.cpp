@@ -10,8 +10,7 @@ using zorvik::convert::resetText;
 
 Q_DECLARE_METATYPE(zorvik::convert::Field)
 
-class UnitConversionTest : public QObject
-{
+class UnitConversionTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -6,8 +6,7 @@
 
 using namespace zorvik;
 
-class DataSheetGeometryTest : public QObject
-{
+class DataSheetGeometryTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

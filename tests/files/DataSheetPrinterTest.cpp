@@ -59,8 +59,7 @@ int pageCountOf(const QString& info)
 
 } // namespace
 
-class DataSheetPrinterTest : public QObject
-{
+class DataSheetPrinterTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -81,11 +80,10 @@ private Q_SLOTS:
         QCOMPARE(dialog.shown, 1);
         QCOMPARE(messages.texts(), QStringList());
         const QString text = pdfText(m_pdf);
-        QStringList expected = {QStringLiteral("CO2 Emissionen"), QStringLiteral("Rubrik"),
-                                QStringLiteral("Eintrag"),
-                                QStringLiteral("Date: ") +
-                                    QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
-                                    QStringLiteral(" Page: 1 / 1")};
+        QStringList expected = {
+            QStringLiteral("CO2 Emissionen"), QStringLiteral("Rubrik"), QStringLiteral("Eintrag"),
+            QStringLiteral("Date: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
+                QStringLiteral(" Page: 1 / 1")};
         for (const DataSheetRow& row : filledRows())
             expected << row.label << row.value;
         for (const QString& part : expected)

@@ -22,8 +22,7 @@ QStringList lines(const char* text)
 
 } // namespace
 
-class VehicleDataFileTest : public QObject
-{
+class VehicleDataFileTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

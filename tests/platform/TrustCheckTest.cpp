@@ -47,8 +47,7 @@ QByteArray readFile(const QString& path)
 
 Q_DECLARE_METATYPE(Change)
 
-class TrustCheckTest : public QObject
-{
+class TrustCheckTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

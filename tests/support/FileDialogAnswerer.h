@@ -9,8 +9,7 @@ namespace zorvik::testing {
 
 // Stands in for the open and save dialogs while it lives: records every request and answers with
 // the next queued path (cancels when the queue is empty), so GUI tests never block.
-class FileDialogAnswerer final : public FileDialogHandler
-{
+class FileDialogAnswerer final : public FileDialogHandler {
 public:
     FileDialogAnswerer() { FileDialogs::setHandler(this); }
     ~FileDialogAnswerer() override { FileDialogs::setHandler(nullptr); }

@@ -11,15 +11,14 @@ namespace zorvik::testing {
 
 // A minisign key pair made by the real minisign tool in a folder of the test's, to sign files the
 // way the maker signs setups.
-class MinisignKeys
-{
+class MinisignKeys {
 public:
     static bool toolAvailable() { return !QStandardPaths::findExecutable(tool()).isEmpty(); }
 
     // Makes an unencrypted key pair in `folder`, named after `name`.
     MinisignKeys(const QString& folder, const QString& name)
-        : m_publicKeyFile(folder + QLatin1Char('/') + name + QStringLiteral(".pub")),
-          m_secretKeyFile(folder + QLatin1Char('/') + name + QStringLiteral(".key"))
+        : m_publicKeyFile(folder + QLatin1Char('/') + name + QStringLiteral(".pub"))
+        , m_secretKeyFile(folder + QLatin1Char('/') + name + QStringLiteral(".key"))
     {
         m_ok = run({QStringLiteral("-G"), QStringLiteral("-f"), QStringLiteral("-W"),
                     QStringLiteral("-p"), m_publicKeyFile, QStringLiteral("-s"), m_secretKeyFile});

@@ -11,8 +11,7 @@ namespace zorvik::testing {
 // Stands in for the print dialog while it lives: confirms with the printer set to write a PDF
 // file (or cancels when `pdfPath` is empty), after `configure` has made further choices a user
 // could make in the dialog.
-class PrintDialogAnswerer final : public PrintDialogHandler
-{
+class PrintDialogAnswerer final : public PrintDialogHandler {
 public:
     PrintDialogAnswerer() { PrintDialogs::setHandler(this); }
     ~PrintDialogAnswerer() override { PrintDialogs::setHandler(nullptr); }

@@ -6,8 +6,7 @@
 
 using namespace zorvik::update;
 
-class DownloadFiguresTest : public QObject
-{
+class DownloadFiguresTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

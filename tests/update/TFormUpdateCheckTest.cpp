@@ -1,7 +1,7 @@
+#include "DateText.h"
 #include "GradientFill.h"
 #include "GuiTestMain.h"
 #include "MessageRecorder.h"
-#include "DateText.h"
 #include "ShellRecorder.h"
 #include "UpdateDialogFixture.h"
 
@@ -15,8 +15,7 @@ using namespace zorvik;
 using namespace zorvik::testing;
 
 // Showing the update dialog and asking the update server.
-class TFormUpdateCheckTest : public QObject
-{
+class TFormUpdateCheckTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -172,7 +171,8 @@ private Q_SLOTS:
         QTest::newRow("line 2 is ..")
             << HttpResponse::ok("4.0.1.0\r\n..") << QStringList{kSearching, noVersion} << QString();
         QTest::newRow("line 2 names the checker program")
-            << HttpResponse::ok("4.0.1.0\r\nCheckup") << QStringList{kSearching, noVersion} << QString();
+            << HttpResponse::ok("4.0.1.0\r\nCheckup") << QStringList{kSearching, noVersion}
+            << QString();
         QTest::newRow("line 2 empty") << HttpResponse::ok("4.0.1.0\r\n\r\nInfo")
                                       << QStringList{kSearching, noVersion} << QString();
     }

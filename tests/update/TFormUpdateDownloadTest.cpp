@@ -14,10 +14,10 @@ using namespace zorvik::testing;
 namespace {
 
 // Records the widths the progress bar takes.
-class WidthRecorder : public QObject
-{
+class WidthRecorder : public QObject {
 public:
-    explicit WidthRecorder(QWidget* watched) : m_watched(watched)
+    explicit WidthRecorder(QWidget* watched)
+        : m_watched(watched)
     {
         watched->installEventFilter(this);
     }
@@ -38,8 +38,7 @@ private:
 } // namespace
 
 // Downloading a setup: progress, statistics, Stop, failures and the target folder.
-class TFormUpdateDownloadTest : public QObject
-{
+class TFormUpdateDownloadTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

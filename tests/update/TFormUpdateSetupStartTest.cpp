@@ -34,8 +34,7 @@ enum class Publication {
 Q_DECLARE_METATYPE(Publication)
 
 // Starting a downloaded setup: only with a confirmed signature, then the program ends.
-class TFormUpdateSetupStartTest : public QObject
-{
+class TFormUpdateSetupStartTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

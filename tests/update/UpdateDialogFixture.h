@@ -32,8 +32,7 @@ inline const QString kDownloadFailed = QStringLiteral(
 
 // The real update dialog, shown, with local version 4.0.0.0, online, and a fresh update server on
 // 127.0.0.1 that answers what the test tells it.
-class UpdateDialogFixture
-{
+class UpdateDialogFixture {
 public:
     // One server for the whole test program, so no other program takes the port in between.
     void startServer()

@@ -70,7 +70,7 @@ private Q_SLOTS:
         const QStringList four = {QStringLiteral("4.1.0.0"), QStringLiteral("setup.exe"),
                                   QStringLiteral("Neu: Steuer 2026"), QStringLiteral("Viel Spaß")};
         QTest::newRow("CR LF") << QStringLiteral(
-            "4.1.0.0\r\nsetup.exe\r\nNeu: Steuer 2026\r\nViel Spaß")
+                                      "4.1.0.0\r\nsetup.exe\r\nNeu: Steuer 2026\r\nViel Spaß")
                                << four;
         QTest::newRow("LF and a final break")
             << QStringLiteral("4.1.0.0\nsetup.exe\nNeu: Steuer 2026\nViel Spaß\n") << four;
