@@ -1,5 +1,6 @@
 #include "TAboutBox.h"
 
+#include "ServerHosts.h"
 #include "WindowLook.h"
 
 #include "AboutPictures.h"
@@ -18,7 +19,6 @@ namespace {
 const QColor kWindowColour(239, 238, 233);
 const QColor kNavy(0, 0, 128);
 
-const QString kWebSiteHost = QStringLiteral(ZORVIK_WEBSITE_HOST);
 
 template <typename Label>
 Label* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
@@ -77,7 +77,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 void TAboutBox::createControls()
 {
     Image1 = makeLinkPicture(this, "Image1", {25, 16}, productLogo(),
-                             QStringLiteral("Webseite ") + kWebSiteHost);
+                             QStringLiteral("Webseite ") + update::websiteHost());
 
     Label1 = makeLabel<QLabel>(this, "Label1", QStringLiteral("Steuer-/Quintaro 2021"), arial(16),
                                kNavy);
@@ -99,7 +99,7 @@ void TAboutBox::createControls()
 
     QFont linkFont = arial(12);
     linkFont.setUnderline(true);
-    Label5 = makeLabel<ClickableImage>(this, "Label5", kWebSiteHost, linkFont, Qt::blue);
+    Label5 = makeLabel<ClickableImage>(this, "Label5", update::websiteHost(), linkFont, Qt::blue);
     Label5->setGeometry(8, 198, 233, 15);
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setCursor(Qt::PointingHandCursor);
@@ -133,12 +133,12 @@ void TAboutBox::FormShow()
 
 void TAboutBox::Label5Click()
 {
-    OpenUrl(QUrl(QStringLiteral("http://") + kWebSiteHost));
+    OpenUrl(QUrl(QStringLiteral("http://") + update::websiteHost()));
 }
 
 void TAboutBox::Label4Click()
 {
-    OpenUrl(QUrl(QStringLiteral("http://") + kWebSiteHost + QStringLiteral("/spenden.html")));
+    OpenUrl(QUrl(QStringLiteral("http://") + update::websiteHost() + QStringLiteral("/spenden.html")));
 }
 
 void TAboutBox::OpenUrl(const QUrl& url)

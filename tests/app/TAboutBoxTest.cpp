@@ -1,6 +1,7 @@
 #include "TAboutBox.h"
 #include "ClickableImage.h"
 #include "GuiTestMain.h"
+#include "ServerHosts.h"
 #include "ShellRecorder.h"
 
 #include <QLabel>
@@ -13,7 +14,7 @@ using zorvik::testing::ShellRecorder;
 
 namespace {
 
-const QString kWebSite = QStringLiteral("http://" ZORVIK_WEBSITE_HOST);
+const QString kWebSite = QStringLiteral("http://") + zorvik::update::websiteHost();
 
 // Runs the dialog modally while `answer` acts on it; a dialog left open is rejected after 5 s.
 int execAnswering(QDialog& dialog, const std::function<void()>& answer)
