@@ -150,6 +150,8 @@ TFormRechner::~TFormRechner() = default;
 
 void TFormRechner::createControls()
 {
+    const VehicleCaptions& captions = vehicleCaptions();
+
     Panel1 = named(new QFrame(this), "Panel1");
     Panel1->setGeometry(12, 5, width() - 24, 30);
     auto* caption = new QLabel(QStringLiteral("Steuer/Quintaro '21"), Panel1);
@@ -167,11 +169,11 @@ void TFormRechner::createControls()
     Image2 = makeTitleImage(Panel1, "Image2", {313, 2, 28, 28}, closeGlyph(20),
                             QStringLiteral("Schließen"));
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Kennzeichen"), {46, 56});
+    Label1 = makeLabel(this, "Label1", captions.plate, {46, 56});
     EditKennzeichen = makeEdit(this, "EditKennzeichen", {45, 71, 121, 21}, Label1->text());
     EditKennzeichen->setValidator(new UpperCaseValidator(EditKennzeichen));
 
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Erstzulassung Monat/Jahr"), {190, 56});
+    Label2 = makeLabel(this, "Label2", captions.registration, {190, 56});
     EditMonat = makeList(this, "EditMonat", {188, 71, 80, 21}, monthNames(),
                          QStringLiteral("Erstzulassung Monat"));
     EditMonat->setFont(tahoma(11));
@@ -180,45 +182,44 @@ void TFormRechner::createControls()
     EditJahr->setMaxLength(4);
     EditJahr->setAlignment(Qt::AlignCenter);
 
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Hersteller"), {46, 96});
+    Label3 = makeLabel(this, "Label3", captions.maker, {46, 96});
     EditHersteller = makeEdit(this, "EditHersteller", {45, 110, 121, 21}, Label3->text());
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Typ"), {190, 94});
+    Label4 = makeLabel(this, "Label4", captions.type, {190, 94});
     EditTyp = makeEdit(this, "EditTyp", {190, 110, 121, 21}, Label4->text());
 
-    Label9 = makeLabel(this, "Label9", QStringLiteral("Abgasnorm"), {46, 142});
+    Label9 = makeLabel(this, "Label9", captions.emissionNorm, {46, 142});
     ComboBox2 =
         makeList(this, "ComboBox2", {45, 157, 121, 24}, emissionNormNames(), Label9->text());
     ComboBox2->setCurrentIndex(3); // Euro 4
-    Label7 = makeLabel(this, "Label7", QStringLiteral("Kraftstoffart"), {190, 142});
+    Label7 = makeLabel(this, "Label7", captions.fuelType, {190, 142});
     ComboBox1 = makeList(this, "ComboBox1", {190, 157, 121, 24}, fuelTypeNames(), Label7->text());
 
     const QColor windowText = palette().color(QPalette::WindowText);
-    LabelHubraum = makeLabel(this, "LabelHubraum", QStringLiteral("Hubraum ccm"), {46, 192});
+    LabelHubraum = makeLabel(this, "LabelHubraum", captions.displacement, {46, 192});
     EditCcm = makeEdit(this, "EditCcm", {45, 207, 121, 21}, LabelHubraum->text(), Digits::Only,
                        windowText);
     EditCcm->setMaxLength(5);
     EditCcm->setText(QStringLiteral("0"));
     EditCcm->installEventFilter(this);
 
-    Label24 = makeLabel(this, "Label24", QStringLiteral("Laufleistung/Jahr"), {189, 188});
+    Label24 = makeLabel(this, "Label24", captions.mileage, {189, 188});
     EditLauf = makeEdit(this, "EditLauf", {190, 207, 121, 21}, Label24->text(), Digits::Only);
     EditLauf->setAlignment(Qt::AlignRight);
     Label5 = makeLabel(this, "Label5", QStringLiteral("Km"), {315, 210});
 
-    LabelGewicht =
-        makeLabel(this, "LabelGewicht", QStringLiteral("Zul. Gesamtgewicht Kg"), {46, 238});
+    LabelGewicht = makeLabel(this, "LabelGewicht", captions.weight, {46, 238});
     EditGewicht = makeEdit(this, "EditGewicht", {45, 253, 121, 21}, LabelGewicht->text(),
                            Digits::Only, windowText);
     EditGewicht->setMaxLength(5);
     EditGewicht->setText(QStringLiteral("0"));
     EditGewicht->installEventFilter(this);
 
-    Label16 = makeLabel(this, "Label16", QStringLiteral("(Norm)Verbrauch"), {190, 240});
+    Label16 = makeLabel(this, "Label16", captions.consumption, {190, 240});
     EditVerbrauch = makeEdit(this, "EditVerbrauch", {190, 253, 118, 21}, Label16->text());
     EditVerbrauch->setAlignment(Qt::AlignRight);
     Label17 = makeLabel(this, "Label17", QStringLiteral("L/100 Km"), {315, 257});
 
-    Label25 = makeLabel(this, "Label25", QStringLiteral("CO2/Jahr"), {45, 292});
+    Label25 = makeLabel(this, "Label25", captions.co2PerYear, {45, 292});
     SpeedButton3 = makePictureButton(this, "SpeedButton3", {151, 288, 28, 24}, sumGlyph(20),
                                      QStringLiteral("Gesamtemissionen bis 100.000 Km berechnen"));
     EditCOtotal = makeEdit(this, "EditCOtotal", {190, 288, 118, 21}, Label25->text(), Digits::Only);
@@ -227,7 +228,7 @@ void TFormRechner::createControls()
     EditCOtotal->installEventFilter(this);
     LabelGramm = makeLabel(this, "LabelGramm", QStringLiteral("g"), {312, 291});
 
-    Label18 = makeLabel(this, "Label18", QStringLiteral("CO2-Emissionen"), {46, 325});
+    Label18 = makeLabel(this, "Label18", captions.co2PerKm, {46, 325});
     SpeedButton1 =
         makePictureButton(this, "SpeedButton1", {151, 318, 28, 24}, co2Glyph(22),
                           QStringLiteral("CO2 Emissionen in Gramm pro Kilometer berechnen"));
@@ -236,7 +237,7 @@ void TFormRechner::createControls()
     makeComputed(EditCO2);
     Label19 = makeLabel(this, "Label19", QStringLiteral("g/Km"), {312, 322});
 
-    Label8 = makeLabel(this, "Label8", QStringLiteral("Steuer"), {45, 354});
+    Label8 = makeLabel(this, "Label8", captions.tax, {45, 354});
     CheckBox1 = named(new QCheckBox(QStringLiteral("Ohne Cent"), this), "CheckBox1");
     CheckBox1->setGeometry(82, 352, 74, 17);
     CheckBox1->setChecked(true);

@@ -27,4 +27,24 @@ const QStringList& emissionNormNames()
     return names;
 }
 
+const VehicleCaptions& vehicleCaptions()
+{
+    static const VehicleCaptions captions = {
+        QStringLiteral("Kennzeichen"),
+        QStringLiteral("Erstzulassung Monat/Jahr"),
+        QStringLiteral("Hersteller"),
+        QStringLiteral("Typ"),
+        QStringLiteral("Abgasnorm"),
+        QStringLiteral("Kraftstoffart"),
+        QStringLiteral("Hubraum ccm"),
+        QStringLiteral("Laufleistung/Jahr"),
+        QStringLiteral("Zul. Gesamtgewicht Kg"),
+        QStringLiteral("(Norm)Verbrauch"),
+        QStringLiteral("CO2/Jahr"),
+        QStringLiteral("CO2-Emissionen"),
+        QStringLiteral("Steuer"),
+    };
+    return captions;
+}
+
 } // namespace zorvik

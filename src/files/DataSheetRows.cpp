@@ -1,28 +1,30 @@
 #include "DataSheetRows.h"
 
 #include "DateText.h"
+#include "VehicleLists.h"
 
 namespace zorvik {
 
 QList<DataSheetRow> dataSheetRows(const VehicleFields& fields, const VehicleResults& results)
 {
-    const auto row = [](const char* caption, const QString& value) {
-        return DataSheetRow{QString::fromUtf8(caption) + QLatin1Char(':'), value};
+    const auto row = [](const QString& caption, const QString& value) {
+        return DataSheetRow{caption + QLatin1Char(':'), value};
     };
+    const VehicleCaptions& caption = vehicleCaptions();
     return {
-        row("Kennzeichen", fields.plate),
-        row("Erstzulassung Monat/Jahr", fields.month + QLatin1Char('/') + fields.year),
-        row("Hersteller", fields.maker),
-        row("Typ", fields.type),
-        row("Abgasnorm", fields.emissionNorm),
-        row("Kraftstoffart", fields.fuelType),
-        row("Hubraum ccm", fields.displacement),
-        row("Laufleistung/Jahr", fields.mileage),
-        row("Zul. Gesamtgewicht Kg", fields.weight),
-        row("(Norm)Verbrauch", fields.consumption),
-        row("CO2/Jahr", results.co2PerYear + QLatin1Char(' ') + results.co2PerYearUnit),
-        row("CO2-Emissionen", results.co2PerKm + QStringLiteral("g/Km")),
-        row("Steuer", results.tax + QStringLiteral(" €")),
+        row(caption.plate, fields.plate),
+        row(caption.registration, fields.month + QLatin1Char('/') + fields.year),
+        row(caption.maker, fields.maker),
+        row(caption.type, fields.type),
+        row(caption.emissionNorm, fields.emissionNorm),
+        row(caption.fuelType, fields.fuelType),
+        row(caption.displacement, fields.displacement),
+        row(caption.mileage, fields.mileage),
+        row(caption.weight, fields.weight),
+        row(caption.consumption, fields.consumption),
+        row(caption.co2PerYear, results.co2PerYear + QLatin1Char(' ') + results.co2PerYearUnit),
+        row(caption.co2PerKm, results.co2PerKm + QStringLiteral("g/Km")),
+        row(caption.tax, results.tax + QStringLiteral(" €")),
     };
 }
 
