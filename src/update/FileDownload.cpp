@@ -83,13 +83,9 @@ FileDownload::Result FileDownload::run()
     m_stopRequested = false;
     QNetworkAccessManager manager;
     manager.setProxyFactory(new SystemProxyFactory);
-    QNetworkRequest request(m_address);
-    request.setHeader(QNetworkRequest::UserAgentHeader, m_agentName);
     // Always from the server: an old copy of a setup is worse than none.
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setTransferTimeout(int(kStallLimit.count()));
+    QNetworkRequest request = freshRequest(m_address, kStallLimit);
+    request.setHeader(QNetworkRequest::UserAgentHeader, m_agentName);
     QNetworkReply* reply = manager.get(request);
     reply->setReadBufferSize(kReadBufferSize);
 

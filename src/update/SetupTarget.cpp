@@ -6,12 +6,16 @@
 
 namespace zorvik::update {
 
+bool isSetupProgram(const QString& setupFileName)
+{
+    return setupFileName.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
+}
+
 QString setupTargetPath(const QString& setupFileName, const QString& temporaryFolder,
                         const QString& programFolder)
 {
-    const qsizetype dot = setupFileName.lastIndexOf(QLatin1Char('.'));
-    const bool isProgram = dot >= 0 && setupFileName.mid(dot).toLower() == QLatin1String(".exe");
-    return QDir(isProgram ? temporaryFolder : programFolder).filePath(setupFileName);
+    return QDir(isSetupProgram(setupFileName) ? temporaryFolder : programFolder)
+        .filePath(setupFileName);
 }
 
 bool replacesProgramFile(const QString& setupFileName, const QString& programFileName)

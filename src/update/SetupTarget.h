@@ -4,6 +4,9 @@
 
 namespace zorvik::update {
 
+// A setup program (".exe", in any letter case), as opposed to an archive or a document.
+bool isSetupProgram(const QString& setupFileName);
+
 // Where a downloaded setup is saved: a setup program (".exe", in any letter case) into the
 // temporary folder, every other file (an archive, say) into the program's folder.
 QString setupTargetPath(const QString& setupFileName, const QString& temporaryFolder,

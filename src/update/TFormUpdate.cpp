@@ -85,11 +85,6 @@ QToolButton* makeFlatButton(QWidget* parent, const char* name, QRect geometry,
     return button;
 }
 
-bool isSetupProgram(const QString& path)
-{
-    return path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
-}
-
 } // namespace
 
 TFormUpdate::TFormUpdate(QWidget* parent)
@@ -414,7 +409,7 @@ bool TFormUpdate::RunFile(const QString& path)
         addInfoLine(kSignatureNotConfirmed);
         return false;
     }
-    if (isSetupProgram(path)) {
+    if (update::isSetupProgram(path)) {
         QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
         return Shell::startDetached(path, {});
     }

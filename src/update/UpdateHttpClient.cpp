@@ -50,15 +50,21 @@ qint64 UpdateHttpClient::fileSize(const QString& address)
     return declared && length >= 0 ? length : kUnknownFileSize;
 }
 
-QNetworkRequest UpdateHttpClient::request(const QString& address) const
+QNetworkRequest freshRequest(const QUrl& address, std::chrono::milliseconds stallLimit)
 {
-    QNetworkRequest request{QUrl(address)};
-    request.setRawHeader("Accept", kAcceptHeader);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kUserAgentHeader));
+    QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setTransferTimeout(int(m_stallLimit.count()));
+    request.setTransferTimeout(int(stallLimit.count()));
+    return request;
+}
+
+QNetworkRequest UpdateHttpClient::request(const QString& address) const
+{
+    QNetworkRequest request = freshRequest(QUrl(address), m_stallLimit);
+    request.setRawHeader("Accept", kAcceptHeader);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kUserAgentHeader));
     return request;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QNetworkAccessManager>
 #include <QString>
+#include <QUrl>
 
 #include <chrono>
 #include <memory>
@@ -21,6 +22,10 @@ inline constexpr qint64 kUnknownFileSize = -1;
 // event loop that leaves user input waiting until it has ended. Requests carry the Accept and
 // User-Agent values the update server expects, go to the server directly (no proxy), never take
 // an answer from a cache, and keep the server's cookies for the client's life.
+// A request that is always answered by the server itself (never from a cache, nor stored in one)
+// and that fails after `stallLimit` without data.
+QNetworkRequest freshRequest(const QUrl& address, std::chrono::milliseconds stallLimit);
+
 class UpdateHttpClient {
 public:
     explicit UpdateHttpClient(std::chrono::milliseconds stallLimit = kStallLimit);
