@@ -52,10 +52,8 @@ void TFormRechner::CalculateVehicleTax()
     Edit1->setText(formatVehicleTax(tax.cents, CheckBox1->isChecked()));
     Edit1->setToolTip(tax.explanation);
 
-    if (input.fuelType == Elektro)
-        MessageDialogs::showInformation(
-            QStringLiteral("Für Elektrofahrzeuge gibt es eine 5-jährige Steuerbefreiung ab "
-                           "Erstzulassung. Danach gilt der angezeigte Steuerbetrag."));
+    if (tax.exemption)
+        MessageDialogs::showInformation(electricCarNote(*tax.exemption));
 }
 
 } // namespace zorvik

@@ -17,8 +17,9 @@ namespace {
 
 // All rates in cents, so that every amount stays exact.
 
-// Before July 2009, per started 100 ccm: Euro 1, Euro 2, Euro 3 and later.
-constexpr qint64 kOldDieselRates[] = {2855, 1725, 1544};
+// Before July 2009, per started 100 ccm: Euro 1, Euro 2, Euro 3 and later. The diesel surcharge
+// for cars without particle reduction ended in March 2011 and is not part of these rates.
+constexpr qint64 kOldDieselRates[] = {2735, 1605, 1544};
 constexpr qint64 kOldPetrolRates[] = {1513, 736, 675};
 
 // From July 2009, per started 100 ccm, plus a CO2 part per g/km.
@@ -82,6 +83,43 @@ QString grams(qint64 milligrams, const QLocale& locale)
     return text + QStringLiteral(" g");
 }
 
+// The rates that apply, named as the help names them.
+QString combustionRates(const VehicleTaxInput& input, int year, bool beforeJuly2009, qint64 rate,
+                        const QLocale& locale)
+{
+    const QString perUnit = euros(rate, locale) + QStringLiteral(" je angefangene 100 ccm");
+    QString rates = fuelTypeNames().value(input.fuelType) + QStringLiteral(", ");
+    if (beforeJuly2009)
+        return rates + emissionNormNames().value(std::clamp(input.emissionNorm, 0, 5)) +
+               QStringLiteral(", Erstzulassung vor Juli 2009: ") + perUnit;
+    if (year >= 2021)
+        return rates + QStringLiteral("Erstzulassung ab 2021: ") + perUnit +
+               QStringLiteral(", CO2 über %1 g/km in Stufen von %2 bis %3 je g/km")
+                   .arg(QString::number(kCo2Bands[0].aboveGrams),
+                        euros(kCo2Bands[0].centsPerGram, locale),
+                        euros(std::end(kCo2Bands)[-1].centsPerGram, locale));
+    return rates + QStringLiteral("Erstzulassung Juli 2009 bis 2020: ") + perUnit +
+           QStringLiteral(", %1 je g/km CO2 über %2 g/km")
+               .arg(euros(kLinearCo2Rate, locale), QString::number(co2Threshold(year)));
+}
+
+QString electricRates(const QLocale& locale)
+{
+    QStringList rates;
+    int upToKg = 0;
+    for (const WeightRange& range : kWeightRanges) {
+        const QString rate = euros(range.centsPerSlice, locale);
+        if (range.slices == std::numeric_limits<int>::max()) {
+            rates.append(rate + QStringLiteral(" darüber"));
+            break;
+        }
+        upToKg += range.slices * kWeightSliceKg;
+        rates.append(rate + QStringLiteral(" bis %1 kg").arg(upToKg));
+    }
+    return QStringLiteral("Elektro, je angefangene 200 kg: ") + rates.join(QStringLiteral(", ")) +
+           QStringLiteral("; halbiert");
+}
+
 QString times(qint64 count, qint64 rateCents, const QLocale& locale)
 {
     return QString::number(count) + QStringLiteral(" × ") + euros(rateCents, locale);
@@ -127,11 +165,18 @@ Co2Part bandedCo2Part(qint64 co2Milligrams, const QLocale& locale)
     return part;
 }
 
-VehicleTax electricTax(int weightKg, const QLocale& locale)
+QString electricCalculation(int weightKg, qint64 cents, qint64 sum, const QStringList& terms,
+                            const QLocale& locale)
 {
     if (weightKg == 0)
-        return {0, QStringLiteral("Gesamtgewicht 0 kg = ") + euros(0, locale)};
+        return QStringLiteral("Gesamtgewicht 0 kg = ") + euros(0, locale);
+    return QStringLiteral("Je angefangene 200 kg: ") + terms.join(QStringLiteral(" + ")) +
+           QStringLiteral(" = ") + euros(sum, locale) +
+           QStringLiteral(", halbiert und auf volle Euro abgerundet = ") + euros(cents, locale);
+}
 
+VehicleTax electricTax(int weightKg, const ElectricExemption& exemption, const QLocale& locale)
+{
     int slicesLeft = weightKg / kWeightSliceKg + (weightKg % kWeightSliceKg != 0 ? 1 : 0);
     qint64 sum = 0;
     QStringList terms;
@@ -145,24 +190,26 @@ VehicleTax electricTax(int weightKg, const QLocale& locale)
     }
     // Half of the sum, cut to whole euros.
     const qint64 cents = sum / 200 * 100;
-    return {cents, QStringLiteral("Je angefangene 200 kg: ") + terms.join(QStringLiteral(" + ")) +
-                       QStringLiteral(" = ") + euros(sum, locale) +
-                       QStringLiteral(", halbiert und auf volle Euro abgerundet = ") +
-                       euros(cents, locale)};
+    const QStringList lines = {electricRates(locale),
+                               electricCalculation(weightKg, cents, sum, terms, locale),
+                               electricExemptionSummary(exemption)};
+    return {cents, lines.join(QLatin1Char('\n')), exemption};
 }
 
 VehicleTax combustionTax(const VehicleTaxInput& input, int year, bool beforeJuly2009, int ccm,
                          qint64 co2Milligrams, const QLocale& locale)
 {
-    if (ccm == 0)
-        return {0, QStringLiteral("Hubraum 0 ccm = ") + euros(0, locale)};
-
-    // Every started 100 ccm counts in full.
-    const qint64 units = ccm / 100 + (ccm % 100 != 0 ? 1 : 0);
     const qint64 rate = beforeJuly2009             ? oldRate(input.fuelType, input.emissionNorm)
                         : input.fuelType == Diesel ? kDieselBaseRate
                                                    : kPetrolBaseRate;
-    QString explanation = times(units, rate, locale) + QStringLiteral(" (Hubraum)");
+    const QString rates =
+        combustionRates(input, year, beforeJuly2009, rate, locale) + QLatin1Char('\n');
+    if (ccm == 0)
+        return {0, rates + QStringLiteral("Hubraum 0 ccm = ") + euros(0, locale), {}};
+
+    // Every started 100 ccm counts in full.
+    const qint64 units = ccm / 100 + (ccm % 100 != 0 ? 1 : 0);
+    QString explanation = rates + times(units, rate, locale) + QStringLiteral(" (Hubraum)");
     qint64 cents = units * rate;
 
     if (!beforeJuly2009) {
@@ -174,7 +221,7 @@ VehicleTax combustionTax(const VehicleTaxInput& input, int year, bool beforeJuly
             cents += co2.cents();
         }
     }
-    return {cents, explanation + QStringLiteral(" = ") + euros(cents, locale)};
+    return {cents, explanation + QStringLiteral(" = ") + euros(cents, locale), {}};
 }
 
 } // namespace
@@ -212,7 +259,7 @@ std::variant<VehicleTax, VehicleTaxFailure> computeVehicleTax(const VehicleTaxIn
                 return VehicleTaxFailure::InvalidWeight;
             weight = *parsed;
         }
-        return electricTax(weight, locale);
+        return electricTax(weight, electricExemption(input.registrationMonth, year), locale);
     }
     return combustionTax(input, year, beforeJuly2009, *ccm, co2Milligrams, locale);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ElectricExemption.h"
 #include "VehicleLists.h"
 
 #include <QLocale>
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 namespace zorvik {
@@ -34,13 +36,16 @@ enum class VehicleTaxFailure {
 
 struct VehicleTax {
     qint64 cents = 0;
-    // How the amount came about, in German, e.g. for a tool tip.
+    // How the amount came about, in German, e.g. for a tool tip: the rate used, the calculation
+    // and, for an electric car, the end of its exemption, one per line.
     QString explanation;
+    std::optional<ElectricExemption> exemption; // electric cars only
 };
 
 // The annual motor vehicle tax of a passenger car, exact to the cent. Displacement counts in
 // started 100 ccm; an electric car's weight counts in started 200 kg, each slice at the rate of
-// the weight range it lies in, the sum halved and cut to whole euros.
+// the weight range it lies in, the sum halved and cut to whole euros. For an electric car the
+// amount is the tax once its exemption has ended.
 std::variant<VehicleTax, VehicleTaxFailure> computeVehicleTax(const VehicleTaxInput& input,
                                                               const QLocale& locale = QLocale());
 

@@ -68,10 +68,16 @@ void VehicleTaxTest::amounts_data()
         << "670,00";
     QTest::newRow("Benzin Euro 4 2005") << car(Benzin, kEuro4, 1, "2005", "1998", "999") << "135,-"
                                         << "135,00";
-    QTest::newRow("Diesel Euro 2 2000") << car(Diesel, kEuro2, 1, "2000", "1900", "999") << "327,-"
-                                        << "327,75";
-    QTest::newRow("Diesel Euro 1 2000") << car(Diesel, kEuro1, 1, "2000", "1900", "999") << "542,-"
-                                        << "542,45";
+    // Diesel before July 2009 without the surcharge that ended in March 2011.
+    QTest::newRow("Diesel Euro 2 2000") << car(Diesel, kEuro2, 1, "2000", "1900", "999") << "304,-"
+                                        << "304,95";
+    QTest::newRow("Diesel Euro 1 2000") << car(Diesel, kEuro1, 1, "2000", "1900", "999") << "519,-"
+                                        << "519,65";
+    QTest::newRow("Diesel Euro 1 1588 ccm")
+        << car(Diesel, kEuro1, 6, "2009", "1588", "999") << "437,-"
+        << "437,60";
+    QTest::newRow("Diesel Euro 4 2005") << car(Diesel, kEuro4, 1, "2005", "1588", "999") << "247,-"
+                                        << "247,04";
     QTest::newRow("Benzin Euro 1 1990") << car(Benzin, kEuro1, 1, "1990", "1300", "999") << "196,-"
                                         << "196,69";
     QTest::newRow("Autogas June 2009") << car(Autogas, kEuro4, 6, "2009", "1400", "150") << "94,-"
@@ -223,24 +229,52 @@ void VehicleTaxTest::explanations_data()
     QTest::addColumn<VehicleTaxInput>("input");
     QTest::addColumn<QString>("explanation");
 
+    // The rate used, the calculation and, for an electric car, the end of its exemption.
     QTest::newRow("linear") << car(Benzin, kEuro6, 1, "2015", "1598", "130")
                             << QStringLiteral(
+                                   "Benzin, Erstzulassung Juli 2009 bis 2020: 2,00 € je "
+                                   "angefangene 100 ccm, 2,00 € je g/km CO2 über 95 g/km\n"
                                    "16 × 2,00 € (Hubraum) + 35 g × 2,00 € (CO2) = 102,00 €");
     QTest::newRow("bands") << car(Benzin, kEuro6, 1, "2021", "1000", "115,5")
-                           << QStringLiteral("10 × 2,00 € (Hubraum) + 20 g × 2,00 € + 0,5 g × "
+                           << QStringLiteral("Benzin, Erstzulassung ab 2021: 2,00 € je angefangene "
+                                             "100 ccm, CO2 über 95 g/km in Stufen von 2,00 € bis "
+                                             "4,00 € je g/km\n"
+                                             "10 × 2,00 € (Hubraum) + 20 g × 2,00 € + 0,5 g × "
                                              "2,20 € (CO2) = 61,10 €");
-    QTest::newRow("below threshold") << car(Diesel, kEuro6, 1, "2011", "1600", "100")
-                                     << QStringLiteral("16 × 9,50 € (Hubraum) = 152,00 €");
-    QTest::newRow("before July 2009") << car(Autogas, kEuro4, 6, "2009", "1400", "150")
-                                      << QStringLiteral("14 × 6,75 € (Hubraum) = 94,50 €");
+    QTest::newRow("below threshold")
+        << car(Diesel, kEuro6, 1, "2011", "1600", "100")
+        << QStringLiteral("Diesel, Erstzulassung Juli 2009 bis 2020: 9,50 € je angefangene 100 "
+                          "ccm, 2,00 € je g/km CO2 über 120 g/km\n"
+                          "16 × 9,50 € (Hubraum) = 152,00 €");
+    QTest::newRow("before July 2009, Diesel Euro 1")
+        << car(Diesel, kEuro1, 6, "2009", "1588", "150")
+        << QStringLiteral("Diesel, Euro 1, Erstzulassung vor Juli 2009: 27,35 € je angefangene "
+                          "100 ccm\n"
+                          "16 × 27,35 € (Hubraum) = 437,60 €");
+    QTest::newRow("before July 2009, Autogas")
+        << car(Autogas, kEuro4, 6, "2009", "1400", "150")
+        << QStringLiteral("Autogas, Euro 4, Erstzulassung vor Juli 2009: 6,75 € je angefangene "
+                          "100 ccm\n"
+                          "14 × 6,75 € (Hubraum) = 94,50 €");
     QTest::newRow("displacement 0")
-        << car(Benzin, kEuro6, 1, "2015", "0", "130") << QStringLiteral("Hubraum 0 ccm = 0,00 €");
+        << car(Benzin, kEuro6, 1, "2015", "0", "130")
+        << QStringLiteral("Benzin, Erstzulassung Juli 2009 bis 2020: 2,00 € je angefangene 100 "
+                          "ccm, 2,00 € je g/km CO2 über 95 g/km\n"
+                          "Hubraum 0 ccm = 0,00 €");
+    const QString electricRates = QStringLiteral(
+        "Elektro, je angefangene 200 kg: 11,25 € bis 2000 kg, 12,02 € bis 3000 kg, 12,78 € "
+        "darüber; halbiert\n");
     QTest::newRow("Elektro slices")
         << electric("3500")
-        << QStringLiteral("Je angefangene 200 kg: 10 × 11,25 € + 5 × 12,02 € + 3 × 12,78 € = "
-                          "210,94 €, halbiert und auf volle Euro abgerundet = 105,00 €");
-    QTest::newRow("Elektro without weight")
-        << electric("") << QStringLiteral("Gesamtgewicht 0 kg = 0,00 €");
+        << electricRates +
+               QStringLiteral("Je angefangene 200 kg: 10 × 11,25 € + 5 × 12,02 € + 3 × 12,78 € = "
+                              "210,94 €, halbiert und auf volle Euro abgerundet = 105,00 €\n"
+                              "Steuerbefreiung bis zum Tag vor dem zehnten Jahrestag der "
+                              "Erstzulassung im Januar 2032");
+    QTest::newRow("Elektro without weight, first registered 2027")
+        << car(Elektro, kEuro6, 3, "2027", "0", "0", "")
+        << electricRates + QStringLiteral("Gesamtgewicht 0 kg = 0,00 €\n"
+                                          "Steuerbefreiung bis zum 31. Dezember 2035");
 }
 
 void VehicleTaxTest::explanations()
@@ -251,6 +285,8 @@ void VehicleTaxTest::explanations()
     const auto result = computeVehicleTax(input);
     QVERIFY(std::holds_alternative<VehicleTax>(result));
     QCOMPARE(std::get<VehicleTax>(result).explanation, explanation);
+    // Only an electric car brings its exemption along, for the note after the amount.
+    QCOMPARE(std::get<VehicleTax>(result).exemption.has_value(), input.fuelType == Elektro);
 }
 
 void VehicleTaxTest::otherLocale()
