@@ -5,6 +5,7 @@
 # build/fuzz/corpus/<target> (kept for the next run) and crashes to build/fuzz/crashes/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
 seconds=${FUZZ_SECONDS:-60}
 jobs=$(nproc)
 
