@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything twice (debug, and with AddressSanitizer/UndefinedBehaviorSanitizer) and runs
-# every test in both builds.
+# every test in both builds; then runs every fuzz target for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,3 +10,4 @@ for preset in dev asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+bash scripts/fuzz.sh

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace zorvik {
 
 void TFormRechner::BitBtn4Click(QObject* sender)
@@ -33,6 +35,9 @@ void TFormRechner::BitBtn4Click(QObject* sender)
         return fail();
 
     const float co2PerKm = CalcCO2PerKm(ComboBox1->currentText(), *consumption);
+    // Near the largest float, the grams per km no longer fit one: the same bad litre figure.
+    if (!std::isfinite(co2PerKm))
+        return fail();
     EditCO2->setText(formatFixed(co2PerKm, 0));
 
     if (co2PerKm > 0 && sender == SpeedButton3 && m_windows.mess) {

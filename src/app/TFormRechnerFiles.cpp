@@ -79,7 +79,7 @@ void TFormRechner::OpenVehicleFile()
     CurrentVehicleFile = *path;
 
     QString errorText;
-    const std::optional<QByteArray> bytes = readWholeFile(*path, &errorText);
+    const std::optional<QByteArray> bytes = readWholeFile(*path, kMaxVehicleFileSize, &errorText);
     if (!bytes) {
         reportUnhandledError(errorText);
         return;

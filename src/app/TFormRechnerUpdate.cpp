@@ -45,7 +45,7 @@ void TFormRechner::TimerUpdateTimer()
     }
     if (!QFileInfo(UpdateExchangeFilePath).isFile())
         return;
-    const auto bytes = readWholeFile(UpdateExchangeFilePath, nullptr);
+    const auto bytes = readWholeFile(UpdateExchangeFilePath, update::kMaxExchangeFileSize, nullptr);
     if (!bytes)
         return;
     const QStringList lines = splitLines(decodeText(*bytes).text);

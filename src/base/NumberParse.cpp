@@ -23,21 +23,12 @@ std::optional<int> parseInteger(QStringView text)
 
 std::optional<double> parseDecimal(QStringView text, const QLocale& locale)
 {
-    const QString separator = QRegularExpression::escape(locale.decimalPoint());
-    const QRegularExpression pattern(
-        QStringLiteral("^([+-]?)([0-9]*)(?:%1([0-9]*))?(?:[eE]([+-]?[0-9]+))?$").arg(separator));
-    const QString trimmed = trimBlanks(text);
-    const auto match = pattern.match(trimmed);
-    if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty()))
-        return std::nullopt;
-
-    QString normalised = match.captured(1) + match.captured(2);
-    if (!match.captured(3).isEmpty())
-        normalised += QLatin1Char('.') + match.captured(3);
-    if (!match.captured(4).isEmpty())
-        normalised += QLatin1Char('e') + match.captured(4);
+    // The locale's own parser, told to refuse group separators: a point where the locale groups
+    // thousands with it is then no number at all.
+    QLocale strict = locale;
+    strict.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double value = QLocale::c().toDouble(normalised, &ok);
+    const double value = strict.toDouble(trimBlanks(text), &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

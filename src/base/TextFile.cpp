@@ -3,9 +3,17 @@
 #include "Windows1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zorvik {
 
@@ -23,13 +31,40 @@ const ByteOrderMark kMarks[] = {
     {"\xFE\xFF", TextEncoding::Utf16BE, QStringConverter::Utf16BE},
 };
 
+bool beginsWithMark(QByteArrayView bytes)
+{
+    return std::any_of(std::begin(kMarks), std::end(kMarks),
+                       [bytes](const ByteOrderMark& mark) { return bytes.startsWith(mark.bytes); });
+}
+
+std::optional<QByteArray> failure(QString* errorText, const QString& reason)
+{
+    if (errorText)
+        *errorText = reason;
+    return std::nullopt;
+}
+
+// The system's error number when the data did not reach the disk, else 0. QSaveFile::commit()
+// syncs as well but ignores a failure, and would then put a file in place whose data is lost. A
+// file that cannot be synced at all (EINVAL, EROFS) loses nothing by it.
+int syncToDisk(int descriptor)
+{
+    int result = 0;
+    do
+        result = ::fdatasync(descriptor);
+    while (result != 0 && errno == EINTR);
+    return result == 0 || errno == EINVAL || errno == EROFS ? 0 : errno;
+}
+
 } // namespace
 
 DecodedText decodeText(const QByteArray& bytes)
 {
     for (const ByteOrderMark& mark : kMarks) {
         if (bytes.startsWith(mark.bytes)) {
-            QStringDecoder decoder(mark.converter, QStringConverter::Flag::Stateless);
+            // Our mark is gone; a second one is the text's own first character.
+            QStringDecoder decoder(mark.converter, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
             return {decoder.decode(QByteArrayView(bytes).sliced(mark.bytes.size())), mark.encoding};
         }
     }
@@ -69,6 +104,16 @@ std::optional<QByteArray> encodeText(QStringView text, TextEncoding encoding)
     return std::nullopt;
 }
 
+QByteArray encodeAnsiOrUtf8(QStringView text, Utf8Mark mark)
+{
+    if (std::optional<QByteArray> ansi = encodeText(text, TextEncoding::Ansi);
+        ansi && !beginsWithMark(*ansi))
+        return *ansi;
+    if (mark == Utf8Mark::With)
+        return *encodeText(text, TextEncoding::Utf8);
+    return text.toUtf8();
+}
+
 QString joinLinesCrLf(const QStringList& lines)
 {
     QString text;
@@ -77,20 +122,37 @@ QString joinLinesCrLf(const QStringList& lines)
     return text;
 }
 
-std::optional<QByteArray> readWholeFile(const QString& path, QString* errorText)
+std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxSize, QString* errorText)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (errorText)
-            *errorText = file.errorString();
-        return std::nullopt;
+    // Opened without waiting, so that a named pipe cannot hold the program until a writer comes.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return failure(errorText, qt_error_string(errno));
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return failure(errorText, file.errorString());
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (errorText)
-            *errorText = file.errorString();
-        return std::nullopt;
-    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return failure(errorText, qt_error_string(errno));
+    const QString name = QFileInfo(path).fileName();
+    if (!S_ISREG(status.st_mode))
+        return failure(errorText,
+                       QStringLiteral("„%1“ ist keine gewöhnliche Datei und kann nicht geöffnet "
+                                      "werden.")
+                           .arg(name));
+    // The file may grow after the look at its size: never more than one byte beyond the limit.
+    const QByteArray bytes = status.st_size > maxSize ? QByteArray() : file.read(maxSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return failure(errorText, file.errorString());
+    if (status.st_size > maxSize || bytes.size() > maxSize)
+        return failure(errorText,
+                       QStringLiteral("Die Datei „%1“ ist zu groß (mehr als %2 KB) und kann nicht "
+                                      "geöffnet werden.")
+                           .arg(name)
+                           .arg(maxSize / 1024));
     return bytes;
 }
 
@@ -105,6 +167,12 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
         const qint64 chunk = file.write(bytes.constData() + done, bytes.size() - done);
         written = chunk > 0;
         done += chunk;
+    }
+    if (const int syncError = written ? syncToDisk(file.handle()) : 0; syncError != 0) {
+        if (errorText)
+            *errorText = qt_error_string(syncError);
+        file.cancelWriting();
+        return false;
     }
     if (!written || !file.commit()) {
         if (errorText)

@@ -26,14 +26,26 @@ QStringList splitLines(QStringView text);
 // The text in that encoding, with its byte-order mark; empty when Ansi cannot hold a character.
 std::optional<QByteArray> encodeText(QStringView text, TextEncoding encoding);
 
+// Whether UTF-8 bytes carry their byte-order mark: a file needs it to be read as UTF-8, a request
+// body must not have it.
+enum class Utf8Mark { Without, With };
+
+// Windows-1252 where that keeps the text, otherwise UTF-8: where the code page cannot hold a
+// character, and where its bytes would begin like a byte-order mark ("þÿ", "ÿþ", "ï»¿"), which a
+// reader takes for one. So nothing is lost, and a file reads back as the same text.
+QByteArray encodeAnsiOrUtf8(QStringView text, Utf8Mark mark);
+
 // Every line followed by CR LF, as the program writes its text files.
 QString joinLinesCrLf(const QStringList& lines);
 
-// Whole-file access. On failure the result is empty and `errorText` holds the system's reason.
-std::optional<QByteArray> readWholeFile(const QString& path, QString* errorText);
+// The whole content of a regular file of at most `maxSize` bytes. On failure the result is empty
+// and `errorText` holds the system's reason, or a German one for what is no regular file (a named
+// pipe, which would block until a writer came, or a device) and for a larger file, which is refused
+// without being read.
+std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxSize, QString* errorText);
 
-// Replaces the file in one step (temporary file in the same folder, then renamed), so a failure
-// half way leaves the old file as it was.
+// Replaces the file in one step (temporary file in the same folder, synced to disk, then renamed),
+// so a failure half way, also of the sync, leaves the old file as it was.
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* errorText);
 
 } // namespace zorvik

@@ -45,10 +45,7 @@ void TFormCheckup::SaveAnswer(const QString& answer) const
     // Windows-1252 as the reader expects; text it cannot hold goes as UTF-8 behind its mark,
     // which the reader recognises. Written beside the old name and renamed into place, so the
     // main program never reads a half-written file. A failure leaves no file and no message.
-    auto bytes = encodeText(answer, TextEncoding::Ansi);
-    if (!bytes)
-        bytes = encodeText(answer, TextEncoding::Utf8);
-    writeWholeFile(ExchangeFilePath, *bytes, nullptr);
+    writeWholeFile(ExchangeFilePath, encodeAnsiOrUtf8(answer, Utf8Mark::With), nullptr);
 }
 
 } // namespace zorvik

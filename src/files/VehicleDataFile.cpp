@@ -97,9 +97,9 @@ QString RemoveBlanks(QStringView text)
 QByteArray encodeVehicleFile(const QStringList& lines, TextEncoding encoding)
 {
     const QString text = joinLinesCrLf(lines);
-    if (std::optional<QByteArray> bytes = encodeText(text, encoding))
-        return *bytes;
-    return encodeText(text, TextEncoding::Utf8).value();
+    if (encoding == TextEncoding::Ansi)
+        return encodeAnsiOrUtf8(text, Utf8Mark::With);
+    return encodeText(text, encoding).value();
 }
 
 DecodedVehicleFile decodeVehicleFile(const QByteArray& bytes)

@@ -17,6 +17,10 @@ namespace zorvik {
 // "Januar"; everything else exactly as shown. Line 12 repeats the consumption of line 8.
 QStringList vehicleFileLines(const VehicleFields& fields);
 
+// Twelve short lines take a few hundred bytes: a file far larger than this is no vehicle file and
+// is refused unread.
+inline constexpr qint64 kMaxVehicleFileSize = 64 * 1024;
+
 // What a file puts into the window.
 struct LoadedVehicle {
     // 1..12, or -1 when the month line gives a number outside that range.
@@ -47,9 +51,9 @@ int MonthFromText(QStringView line);
 // The text without blanks: "Euro 4" and " Euro 4 " both give "Euro4".
 QString RemoveBlanks(QStringView text);
 
-// The file's bytes in `encoding`. When the ANSI code page cannot hold every character the file is
-// written as UTF-8 with byte-order mark, which every reader of the format accepts, rather than
-// losing the characters.
+// The file's bytes in `encoding`. When the ANSI code page cannot hold every character, or its
+// bytes would begin like a byte-order mark, the file is written as UTF-8 with byte-order mark,
+// which every reader of the format accepts, rather than losing or misreading the characters.
 QByteArray encodeVehicleFile(const QStringList& lines, TextEncoding encoding);
 
 struct DecodedVehicleFile {

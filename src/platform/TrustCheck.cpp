@@ -1,5 +1,6 @@
 #include "TrustCheck.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -49,7 +50,7 @@ bool verifyDetached(const QByteArray& signature, const QByteArray& message, cons
                reinterpret_cast<const unsigned char*>(key.constData())) == 0;
 }
 
-std::optional<QByteArray> blake2b512(QFile& file)
+std::optional<QByteArray> blake2b512(QIODevice& file)
 {
     crypto_generichash_state state;
     crypto_generichash_init(&state, nullptr, 0, kHashSize);
@@ -66,9 +67,8 @@ std::optional<QByteArray> blake2b512(QFile& file)
 }
 
 // What the signed message is: the file itself, or its hash for the prehashed form.
-std::optional<QByteArray> signedMessage(const QString& path, bool prehashed)
+std::optional<QByteArray> signedMessage(QIODevice& file, bool prehashed)
 {
-    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     if (prehashed)
@@ -153,13 +153,32 @@ TrustVerdict TrustCheck::checkFile(const QString& path, const QString& signature
         return TrustVerdict::MissingSignature;
     if (signatureFile.size() > kMaxSignatureFileSize)
         return TrustVerdict::MalformedSignature;
-    const auto signature = parseSignatureFile(signatureFile.readAll());
+    QFile file(path);
+    return check(file, QFileInfo(path).fileName(), signatureFile.readAll());
+}
+
+TrustVerdict TrustCheck::checkContent(const QByteArray& content, const QString& fileName,
+                                      const QByteArray& signatureText) const
+{
+    if (m_key.isEmpty() || !sodiumReady())
+        return TrustVerdict::NoPublicKey;
+    if (signatureText.size() > kMaxSignatureFileSize)
+        return TrustVerdict::MalformedSignature;
+    QBuffer file;
+    file.setData(content);
+    return check(file, fileName, signatureText);
+}
+
+TrustVerdict TrustCheck::check(QIODevice& file, const QString& fileName,
+                               const QByteArray& signatureText) const
+{
+    const auto signature = parseSignatureFile(signatureText);
     if (!signature)
         return TrustVerdict::MalformedSignature;
     if (signature->keyId != m_keyId)
         return TrustVerdict::OtherKey;
 
-    const auto message = signedMessage(path, signature->algorithm == kPrehashedAlgorithm);
+    const auto message = signedMessage(file, signature->algorithm == kPrehashedAlgorithm);
     if (!message)
         return TrustVerdict::MissingFile;
     if (!verifyDetached(signature->signature, *message, m_key))
@@ -167,7 +186,7 @@ TrustVerdict TrustCheck::checkFile(const QString& path, const QString& signature
     if (!verifyDetached(signature->globalSignature,
                         signature->signature + signature->trustedComment, m_key))
         return TrustVerdict::BadTrustedComment;
-    if (commentFileName(signature->trustedComment) != QFileInfo(path).fileName())
+    if (commentFileName(signature->trustedComment) != fileName)
         return TrustVerdict::OtherFileName;
     return TrustVerdict::Trusted;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QIODevice;
+
 namespace zorvik {
 
 // Why a file is or is not trusted.
@@ -31,7 +33,15 @@ public:
 
     TrustVerdict checkFile(const QString& path, const QString& signaturePath) const;
 
+    // The same check for content in memory that carries the name `fileName`, and the text of its
+    // signature file.
+    TrustVerdict checkContent(const QByteArray& content, const QString& fileName,
+                              const QByteArray& signatureText) const;
+
 private:
+    TrustVerdict check(QIODevice& file, const QString& fileName,
+                       const QByteArray& signatureText) const;
+
     QByteArray m_keyId;
     QByteArray m_key;
 };

@@ -28,9 +28,7 @@ QString fullUpdateRequestBody(const QString& appFileName, const QString& userNam
 
 QByteArray encodeRequestBody(const QString& body)
 {
-    if (auto ansi = encodeText(body, TextEncoding::Ansi))
-        return *ansi;
-    return body.toUtf8();
+    return encodeAnsiOrUtf8(body, Utf8Mark::Without);
 }
 
 UpdateAnswer readUpdateAnswer(QStringView answerText)

@@ -49,6 +49,9 @@ QString downloadAddress(const QString& host, const QString& setupFileName);
 // case: the checker and the main program meet at one file even where names compare with case.
 QString exchangeFileName(const QString& programFileName);
 
+// The answer is four short lines; a larger exchange file is not read.
+inline constexpr qint64 kMaxExchangeFileSize = 64 * 1024;
+
 // The exchange file in the user's temporary folder.
 QString exchangeFilePath(const QString& programFileName);
 

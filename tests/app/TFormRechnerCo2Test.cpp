@@ -216,6 +216,8 @@ private Q_SLOTS:
             << QStringLiteral("5.7") << QStringLiteral("100") << QStringLiteral("99");
         QTest::newRow("beyond single precision")
             << QStringLiteral("1E39") << QStringLiteral("100") << QStringLiteral("99");
+        QTest::newRow("CO2 per km beyond single precision")
+            << QStringLiteral("1E38") << QStringLiteral("100") << QStringLiteral("99");
         QTest::newRow("mileage beyond 32 bits")
             << QStringLiteral("5") << QStringLiteral("3000000000") << QStringLiteral("119");
     }

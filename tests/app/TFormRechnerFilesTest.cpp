@@ -19,6 +19,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace zorvik;
 using namespace zorvik::testing;
@@ -326,6 +327,40 @@ private Q_SLOTS:
         QCOMPARE(messages.requests.size(), 1);
         QCOMPARE(messages.requests[0].caption, programTitle());
         QVERIFY(!messages.requests[0].text.isEmpty());
+        QCOMPARE(m_form->EditKennzeichen->text(), QStringLiteral("B-AB 123"));
+    }
+
+    // Opening either would freeze the window or fill the memory.
+    void refusesWhatCannotBeAVehicleFile_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("named pipe") << true
+                                    << QStringLiteral("„fahrzeug.txt“ ist keine gewöhnliche Datei "
+                                                      "und kann nicht geöffnet werden.");
+        QTest::newRow("far too large") << false
+                                       << QStringLiteral("Die Datei „fahrzeug.txt“ ist zu groß "
+                                                         "(mehr als 64 KB) und kann nicht "
+                                                         "geöffnet werden.");
+    }
+
+    void refusesWhatCannotBeAVehicleFile()
+    {
+        QFETCH(bool, pipe);
+        QFETCH(QString, message);
+        const QString path = m_dir->filePath(QStringLiteral("fahrzeug.txt"));
+        if (pipe) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kExampleFile));
+            QVERIFY(file.resize(256 * 1024 * 1024)); // sparse: nothing is stored
+        }
+        fillExampleVehicle();
+        MessageRecorder messages;
+        open(path);
+        QCOMPARE(messages.texts(), QStringList{message});
+        QCOMPARE(messages.requests[0].caption, programTitle());
         QCOMPARE(m_form->EditKennzeichen->text(), QStringLiteral("B-AB 123"));
     }
 

@@ -58,6 +58,9 @@ private Q_SLOTS:
         QTest::newRow("empty") << QString() << false << 0.0;
         QTest::newRow("text") << QStringLiteral("abc") << false << 0.0;
         QTest::newRow("overflow") << QStringLiteral("1E999") << false << 0.0;
+        QTest::newRow("infinity") << QStringLiteral("inf") << false << 0.0;
+        QTest::newRow("not a number") << QStringLiteral("nan") << false << 0.0;
+        QTest::newRow("two separators") << QStringLiteral("5,7,1") << false << 0.0;
     }
 
     void parsesDecimalsInGerman()

@@ -101,6 +101,38 @@ private Q_SLOTS:
         QCOMPARE(decoded.lines.size(), 12);
     }
 
+    // A plate whose first character is, or whose first bytes look like, a byte-order mark.
+    void platesThatLookLikeMarksSurvive_data()
+    {
+        QTest::addColumn<QString>("plate");
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<int>("storedAs");
+
+        const QString zeroWidth = QStringLiteral("\uFEFFB-AB 1");
+        const int ansi = int(TextEncoding::Ansi), utf8 = int(TextEncoding::Utf8);
+        const int utf16LE = int(TextEncoding::Utf16LE), utf16BE = int(TextEncoding::Utf16BE);
+        QTest::newRow("U+FEFF, UTF-8") << zeroWidth << utf8 << utf8;
+        QTest::newRow("U+FEFF, UTF-16 LE") << zeroWidth << utf16LE << utf16LE;
+        QTest::newRow("U+FEFF, UTF-16 BE") << zeroWidth << utf16BE << utf16BE;
+        // In Windows-1252 these would be read back as UTF-16 BE, UTF-16 LE and UTF-8.
+        QTest::newRow("þÿ, ANSI") << QStringLiteral("þÿX 1") << ansi << utf8;
+        QTest::newRow("ÿþ, ANSI") << QStringLiteral("ÿþX 1") << ansi << utf8;
+        QTest::newRow("ï»¿, ANSI") << QStringLiteral("ï»¿X 1") << ansi << utf8;
+    }
+
+    void platesThatLookLikeMarksSurvive()
+    {
+        QFETCH(QString, plate);
+        QFETCH(int, encoding);
+        QFETCH(int, storedAs);
+        VehicleFields fields = exampleVehicle();
+        fields.plate = plate;
+        const DecodedVehicleFile decoded = decodeVehicleFile(
+            encodeVehicleFile(vehicleFileLines(fields), static_cast<TextEncoding>(encoding)));
+        QCOMPARE(int(decoded.encoding), storedAs);
+        QCOMPARE(decoded.lines, vehicleFileLines(fields));
+    }
+
     void decodesByTheByteOrderMark_data()
     {
         QTest::addColumn<QByteArray>("bytes");

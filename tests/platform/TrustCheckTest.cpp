@@ -161,6 +161,12 @@ private Q_SLOTS:
         }
 
         QCOMPARE(TrustCheck(key).checkFile(setup, signature), expected);
+        // The same verdict for the content in memory, where there is a file and a signature.
+        if (QFile::exists(setup) && QFile::exists(signature)) {
+            QCOMPARE(TrustCheck(key).checkContent(
+                         readFile(setup), QStringLiteral("zorvik-setup.exe"), readFile(signature)),
+                     expected);
+        }
     }
 
     // A signature file written on Windows (CR LF) is the same signature.
