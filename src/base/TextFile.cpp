@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace zorvik {
 
 namespace {
@@ -77,21 +79,32 @@ QString joinLinesCrLf(const QStringList& lines)
     return text;
 }
 
-std::optional<QByteArray> readWholeFile(const QString& path, QString* errorText)
+namespace {
+
+// The whole file when `maxBytes` is negative.
+std::optional<QByteArray> readBytes(const QString& path, qint64 maxBytes, QString* errorText)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (errorText)
-            *errorText = file.errorString();
-        return std::nullopt;
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
+        if (file.error() == QFileDevice::NoError)
+            return bytes;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (errorText)
-            *errorText = file.errorString();
-        return std::nullopt;
-    }
-    return bytes;
+    if (errorText)
+        *errorText = file.errorString();
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QByteArray> readWholeFile(const QString& path, QString* errorText)
+{
+    return readBytes(path, -1, errorText);
+}
+
+std::optional<QByteArray> readFileStart(const QString& path, qint64 maxBytes)
+{
+    return readBytes(path, std::max<qint64>(0, maxBytes), nullptr);
 }
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* errorText)

@@ -32,6 +32,9 @@ QString joinLinesCrLf(const QStringList& lines);
 // Whole-file access. On failure the result is empty and `errorText` holds the system's reason.
 std::optional<QByteArray> readWholeFile(const QString& path, QString* errorText);
 
+// At most `maxBytes` from the file's start; empty when it cannot be opened or read.
+std::optional<QByteArray> readFileStart(const QString& path, qint64 maxBytes);
+
 // Replaces the file in one step (temporary file in the same folder, then renamed), so a failure
 // half way leaves the old file as it was.
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* errorText);

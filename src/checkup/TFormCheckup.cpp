@@ -2,6 +2,7 @@
 
 #include "BlankText.h"
 #include "OnlineState.h"
+#include "ReplaceFile.h"
 #include "TextFile.h"
 #include "UpdateHttpClient.h"
 #include "UpdateProtocol.h"
@@ -44,11 +45,12 @@ void TFormCheckup::SaveAnswer(const QString& answer) const
 {
     // Windows-1252 as the reader expects; text it cannot hold goes as UTF-8 behind its mark,
     // which the reader recognises. Written beside the old name and renamed into place, so the
-    // main program never reads a half-written file. A failure leaves no file and no message.
+    // main program never reads a half-written file and a link planted at the name in a shared
+    // temporary folder is replaced, never followed. A failure leaves no file and no message.
     auto bytes = encodeText(answer, TextEncoding::Ansi);
     if (!bytes)
         bytes = encodeText(answer, TextEncoding::Utf8);
-    writeWholeFile(ExchangeFilePath, *bytes, nullptr);
+    replaceFile(ExchangeFilePath, *bytes);
 }
 
 } // namespace zorvik

@@ -22,6 +22,10 @@ QString fullUpdateRequestBody(const QString& appFileName, const QString& userNam
 // Bodies travel in Windows-1252; a character it cannot hold is sent as UTF-8 rather than lost.
 QByteArray encodeRequestBody(const QString& body);
 
+// The largest answer the programs take; a larger one is a failed request. Four short lines need a
+// small part of it.
+inline constexpr qint64 kMaxAnswerSize = 64 * 1024;
+
 // The server's answer: line 1 the newest version, line 2 the setup file name, lines 3 and 4
 // information for the user. Missing lines read as empty; lines after the fourth are ignored.
 struct UpdateAnswer {
