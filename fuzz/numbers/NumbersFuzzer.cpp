@@ -81,9 +81,12 @@ void checkTax(const QList<QByteArray>& parts)
     }
     const VehicleTax& tax = std::get<VehicleTax>(result);
     FUZZ_CHECK(tax.cents >= 0);
-    // The explanation ends with the amount it explains.
-    FUZZ_CHECK(tax.explanation.endsWith(formatFixed(static_cast<double>(tax.cents) / 100.0, 2) +
-                                        QStringLiteral(" €")));
+    // The explanation's calculation ends with the amount it explains; an electric car's
+    // exemption follows on a line of its own.
+    const QStringList lines = tax.explanation.split(QLatin1Char('\n'));
+    const QString calculation = lines.value(lines.size() - (tax.exemption ? 2 : 1));
+    FUZZ_CHECK(calculation.endsWith(formatFixed(static_cast<double>(tax.cents) / 100.0, 2) +
+                                    QStringLiteral(" €")));
     FUZZ_CHECK(formatVehicleTax(tax.cents, true).endsWith(QStringLiteral(",-")));
     FUZZ_CHECK(looksFixed(formatVehicleTax(tax.cents, false), 2));
 }

@@ -45,7 +45,9 @@ void TFormRechner::TimerUpdateTimer()
     }
     if (!QFileInfo(UpdateExchangeFilePath).isFile())
         return;
-    const auto bytes = readWholeFile(UpdateExchangeFilePath, update::kMaxExchangeFileSize, nullptr);
+    // Only the start of the file: the checker writes no more than one answer's worth, and a file
+    // that someone else put there may be of any size.
+    const auto bytes = readFileStart(UpdateExchangeFilePath, update::kMaxAnswerSize);
     if (!bytes)
         return;
     const QStringList lines = splitLines(decodeText(*bytes).text);

@@ -1,5 +1,7 @@
 #include "MessageDialogs.h"
 
+#include "ShownText.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -33,6 +35,9 @@ public:
     MessageAnswer present(const MessageRequest& request) override
     {
         QMessageBox box(toQtIcon(request.icon), request.caption, request.text);
+        // Messages carry text from files, from the update server and from the system: never
+        // markup, whatever it looks like.
+        box.setTextFormat(Qt::PlainText);
         QPushButton* ok = nullptr;
         QPushButton* yes = nullptr;
         if (request.buttons == MessageButtons::Ok) {
@@ -69,10 +74,12 @@ MessagePresenter*& installedPresenter()
 
 MessageAnswer MessageDialogs::show(const MessageRequest& request)
 {
+    MessageRequest shown = request;
+    shown.text = shortenLongLines(request.text);
     if (MessagePresenter* presenter = installedPresenter())
-        return presenter->present(request);
+        return presenter->present(shown);
     WidgetPresenter presenter;
-    return presenter.present(request);
+    return presenter.present(shown);
 }
 
 void MessageDialogs::showError(const QString& text)

@@ -27,7 +27,8 @@ public:
     virtual MessageAnswer present(const MessageRequest& request) = 0;
 };
 
-// Every message box of the program goes through here, with German captions and buttons.
+// Every message box of the program goes through here, with German captions and buttons. Its text is
+// shown as plain text, with overlong lines shortened.
 class MessageDialogs {
 public:
     static MessageAnswer show(const MessageRequest& request);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -122,37 +123,72 @@ QString joinLinesCrLf(const QStringList& lines)
     return text;
 }
 
-std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxSize, QString* errorText)
+namespace {
+
+// A regular file opened for reading, with its size at opening. Opened without waiting, so that a
+// named pipe cannot hold the program until a writer comes.
+struct RegularFile {
+    QFile file;
+    qint64 size = 0;
+};
+
+std::unique_ptr<RegularFile> openRegularFile(const QString& path, QString* errorText)
 {
-    // Opened without waiting, so that a named pipe cannot hold the program until a writer comes.
     const int descriptor =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return failure(errorText, qt_error_string(errno));
-    QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (descriptor < 0) {
+        failure(errorText, qt_error_string(errno));
+        return nullptr;
+    }
+    auto opened = std::make_unique<RegularFile>();
+    if (!opened->file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        return failure(errorText, file.errorString());
+        failure(errorText, opened->file.errorString());
+        return nullptr;
     }
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0)
-        return failure(errorText, qt_error_string(errno));
-    const QString name = QFileInfo(path).fileName();
-    if (!S_ISREG(status.st_mode))
-        return failure(errorText,
-                       QStringLiteral("„%1“ ist keine gewöhnliche Datei und kann nicht geöffnet "
-                                      "werden.")
-                           .arg(name));
+    if (::fstat(descriptor, &status) != 0) {
+        failure(errorText, qt_error_string(errno));
+        return nullptr;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        failure(errorText, QStringLiteral("„%1“ ist keine gewöhnliche Datei und kann nicht "
+                                          "geöffnet werden.")
+                               .arg(QFileInfo(path).fileName()));
+        return nullptr;
+    }
+    opened->size = status.st_size;
+    return opened;
+}
+
+} // namespace
+
+std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxSize, QString* errorText)
+{
+    const std::unique_ptr<RegularFile> opened = openRegularFile(path, errorText);
+    if (!opened)
+        return std::nullopt;
     // The file may grow after the look at its size: never more than one byte beyond the limit.
-    const QByteArray bytes = status.st_size > maxSize ? QByteArray() : file.read(maxSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return failure(errorText, file.errorString());
-    if (status.st_size > maxSize || bytes.size() > maxSize)
+    const QByteArray bytes = opened->size > maxSize ? QByteArray() : opened->file.read(maxSize + 1);
+    if (opened->file.error() != QFileDevice::NoError)
+        return failure(errorText, opened->file.errorString());
+    if (opened->size > maxSize || bytes.size() > maxSize)
         return failure(errorText,
                        QStringLiteral("Die Datei „%1“ ist zu groß (mehr als %2 KB) und kann nicht "
                                       "geöffnet werden.")
-                           .arg(name)
+                           .arg(QFileInfo(path).fileName())
                            .arg(maxSize / 1024));
+    return bytes;
+}
+
+std::optional<QByteArray> readFileStart(const QString& path, qint64 maxBytes)
+{
+    const std::unique_ptr<RegularFile> opened = openRegularFile(path, nullptr);
+    if (!opened)
+        return std::nullopt;
+    QByteArray bytes = opened->file.read(std::max<qint64>(0, maxBytes));
+    if (opened->file.error() != QFileDevice::NoError)
+        return std::nullopt;
     return bytes;
 }
 

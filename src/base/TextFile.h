@@ -44,6 +44,9 @@ QString joinLinesCrLf(const QStringList& lines);
 // without being read.
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxSize, QString* errorText);
 
+// At most `maxBytes` from the start of a regular file; empty when it cannot be opened or read.
+std::optional<QByteArray> readFileStart(const QString& path, qint64 maxBytes);
+
 // Replaces the file in one step (temporary file in the same folder, synced to disk, then renamed),
 // so a failure half way, also of the sync, leaves the old file as it was.
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* errorText);

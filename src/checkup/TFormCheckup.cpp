@@ -2,6 +2,7 @@
 
 #include "BlankText.h"
 #include "OnlineState.h"
+#include "ReplaceFile.h"
 #include "TextFile.h"
 #include "UpdateHttpClient.h"
 #include "UpdateProtocol.h"
@@ -44,8 +45,9 @@ void TFormCheckup::SaveAnswer(const QString& answer) const
 {
     // Windows-1252 as the reader expects; text it cannot hold goes as UTF-8 behind its mark,
     // which the reader recognises. Written beside the old name and renamed into place, so the
-    // main program never reads a half-written file. A failure leaves no file and no message.
-    writeWholeFile(ExchangeFilePath, encodeAnsiOrUtf8(answer, Utf8Mark::With), nullptr);
+    // main program never reads a half-written file and a link planted at the name in a shared
+    // temporary folder is replaced, never followed. A failure leaves no file and no message.
+    replaceFile(ExchangeFilePath, encodeAnsiOrUtf8(answer, Utf8Mark::With));
 }
 
 } // namespace zorvik

@@ -1,5 +1,7 @@
 #include "TrustCheck.h"
 
+#include "BuildSettings.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -17,8 +19,6 @@ constexpr qsizetype kAlgorithmSize = 2;
 constexpr qsizetype kKeyIdSize = 8;
 constexpr qsizetype kSignatureSize = crypto_sign_BYTES;
 constexpr qsizetype kHashSize = crypto_generichash_BYTES_MAX; // BLAKE2b-512
-// A signature file is four short lines; anything much larger is not one.
-constexpr qint64 kMaxSignatureFileSize = 64 * 1024;
 constexpr qint64 kHashChunkSize = 64 * 1024;
 
 const QByteArray kLegacyAlgorithm = QByteArrayLiteral("Ed");
@@ -138,7 +138,7 @@ TrustCheck::TrustCheck(const QString& publicKeyBase64)
 
 QString TrustCheck::builtInPublicKey()
 {
-    return QStringLiteral(ZORVIK_UPDATE_PUBKEY);
+    return QString::fromLatin1(build::kUpdatePublicKey);
 }
 
 TrustVerdict TrustCheck::checkFile(const QString& path, const QString& signaturePath) const

@@ -25,6 +25,9 @@ enum class TrustVerdict {
 // the trusted comment verifies too, and that comment names the file ("file:NAME").
 class TrustCheck {
 public:
+    // A signature file is four short lines; anything much larger is not one.
+    static constexpr qint64 kMaxSignatureFileSize = 64 * 1024;
+
     // The key in minisign's base64 form ("Ed", 8-byte key id, 32-byte key).
     explicit TrustCheck(const QString& publicKeyBase64);
 

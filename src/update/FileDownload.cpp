@@ -1,5 +1,6 @@
 #include "FileDownload.h"
 
+#include "BuildSettings.h"
 #include "UpdateHttpClient.h"
 #include "UserError.h"
 
@@ -32,10 +33,12 @@ bool headersArrived(const QNetworkReply* reply)
     return status.isValid() && (status.toInt() < 300 || status.toInt() >= 400);
 }
 
-bool answeredWithContent(const QNetworkReply* reply)
+bool answeredWithContent(const QNetworkReply* reply, qint64 maximumSize)
 {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    return reply->error() == QNetworkReply::NoError && status >= 200 && status < 300 &&
+           length <= maximumSize;
 }
 
 UserError writeFailure(const QFile& file)
@@ -47,10 +50,11 @@ UserError writeFailure(const QFile& file)
 } // namespace
 
 FileDownload::FileDownload(const QUrl& address, const QString& targetPath, qint64 declaredSize,
-                           const QString& agentName)
+                           qint64 maximumSize, const QString& agentName)
     : m_address(address)
     , m_targetPath(targetPath)
     , m_declaredSize(declaredSize)
+    , m_maximumSize(maximumSize)
     , m_agentName(agentName)
 {}
 
@@ -84,18 +88,22 @@ FileDownload::Result FileDownload::run()
     QNetworkAccessManager manager;
     manager.setProxyFactory(new SystemProxyFactory);
     // Always from the server: an old copy of a setup is worse than none.
-    QNetworkRequest request = freshRequest(m_address, kStallLimit);
+    QNetworkRequest request = freshRequest(m_address, build::kStallLimit);
     request.setHeader(QNetworkRequest::UserAgentHeader, m_agentName);
     QNetworkReply* reply = manager.get(request);
     reply->setReadBufferSize(kReadBufferSize);
 
-    // The file is only created once the server has answered with content.
-    waitUntil(reply, [reply] { return headersArrived(reply); });
+    // The file is only created once the server has answered with content, which it must begin
+    // by the deadline.
+    {
+        const RequestDeadline deadline(reply, build::kRequestDeadline);
+        waitUntil(reply, [reply] { return headersArrived(reply); });
+    }
     if (m_stopRequested) {
         reply->abort();
         return Result::Stopped;
     }
-    if (!answeredWithContent(reply)) {
+    if (!answeredWithContent(reply, m_maximumSize)) {
         reply->abort();
         return Result::Failed;
     }
@@ -112,6 +120,11 @@ FileDownload::Result FileDownload::run()
         QCoreApplication::processEvents();
         waitUntil(reply, [reply] { return reply->bytesAvailable() >= kBlockSize; });
         const QByteArray block = reply->read(kBlockSize);
+        if (received + block.size() > m_maximumSize) {
+            reply->abort();
+            file.remove();
+            return Result::Failed;
+        }
         if (!block.isEmpty() && file.write(block) != block.size()) {
             reply->abort();
             const UserError failure = writeFailure(file);

@@ -13,7 +13,8 @@ namespace zorvik::update {
 // Fetches one file over HTTP into a local file in blocks of 1024 bytes. It runs on the GUI
 // thread and lets the event loop run between blocks, so the window stays painted and a Stop
 // button can end it. The request goes through the system's proxy settings and is never answered
-// from a cache.
+// from a cache. The server must begin its answer within the request deadline; after that the
+// stall limit, the size bound and the Stop button end a download that drags on.
 class FileDownload {
 public:
     static constexpr qint64 kBlockSize = 1024;
@@ -21,9 +22,9 @@ public:
     enum class Result { Complete, Stopped, Failed };
 
     // `declaredSize` is the size the server announced beforehand (0: unknown); fewer bytes than
-    // that make the download a failure.
+    // that make the download a failure, and so do more than `maximumSize`.
     FileDownload(const QUrl& address, const QString& targetPath, qint64 declaredSize,
-                 const QString& agentName);
+                 qint64 maximumSize, const QString& agentName);
     FileDownload(const FileDownload&) = delete;
     FileDownload& operator=(const FileDownload&) = delete;
 
@@ -44,6 +45,7 @@ private:
     QUrl m_address;
     QString m_targetPath;
     qint64 m_declaredSize = 0;
+    qint64 m_maximumSize = 0;
     QString m_agentName;
     bool m_stopRequested = false;
     QEventLoop* m_waiting = nullptr;

@@ -1,15 +1,17 @@
 #include "ServerHosts.h"
 
+#include "BuildSettings.h"
+
 namespace zorvik::update {
 
 QString updateServerHost()
 {
-    return QStringLiteral(ZORVIK_UPDATE_HOST);
+    return QString::fromLatin1(build::kUpdateHost);
 }
 
 QString websiteHost()
 {
-    return QStringLiteral(ZORVIK_WEBSITE_HOST);
+    return QString::fromLatin1(build::kWebsiteHost);
 }
 
 } // namespace zorvik::update

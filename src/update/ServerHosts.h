@@ -4,8 +4,8 @@
 
 namespace zorvik::update {
 
-// The host names, each with an optional ":port", are build settings (ZORVIK_UPDATE_HOST and
-// ZORVIK_WEBSITE_HOST): nothing is configured at run time.
+// The host names, each with an optional ":port", are build settings: nothing is configured at run
+// time.
 QString updateServerHost();
 QString websiteHost();
 

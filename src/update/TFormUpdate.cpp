@@ -6,22 +6,20 @@
 #include "DateText.h"
 #include "DownloadFigures.h"
 #include "FileDownload.h"
-#include "Folders.h"
 #include "GradientFill.h"
 #include "LocalAddress.h"
 #include "MessageDialogs.h"
 #include "OnlineState.h"
 #include "ServerHosts.h"
-#include "SetupTarget.h"
 #include "Shell.h"
+#include "ShownText.h"
 #include "TextFile.h"
 #include "TrustCheck.h"
+#include "UpdateDialogTexts.h"
 #include "UpdateProtocol.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
@@ -33,35 +31,9 @@
 
 namespace zorvik {
 
+using namespace update::texts;
+
 namespace {
-
-const QString kNoAnswer = QStringLiteral("Keine Updateinformationen verfügbar.");
-const QString kNoVersionInformation = QStringLiteral("Keine Versionsinformationen verfügbar.");
-const QString kUpToDate = QStringLiteral("Kein Update erforderlich. Ihre Version ist aktuell.");
-const QString kDownloadedRun = QStringLiteral("Download erfolgreich. Neue Version installieren?");
-const QString kDownloadFailed = QStringLiteral(
-    "Download fehlgeschlagen oder abgebrochen! Prüfen Sie ggf. Ihre Firewalleinstellungen!");
-const QString kStoppedByUser = QStringLiteral("Download durch Benutzer abgebrochen!");
-const QString kNoConnection = QStringLiteral("Keine Internetverbindung oder Zugriff verweigert!");
-const QString kDownloadQuestion = QStringLiteral("Setupdatei herunterladen?");
-const QString kDownloadAnywayQuestion =
-    QStringLiteral("Setupdatei trotzdem herunterladen und ausführen?");
-const QString kOnlineVersionLabel = QStringLiteral("Version online:  ");
-const QString kLocalVersionLabel = QStringLiteral("Lokale Version: ");
-const QString kFileLabel = QStringLiteral("Datei: ");
-const QString kFileSizeLabel = QStringLiteral("Dateigröße: ");
-const QString kDownloadStopped = QStringLiteral("Download abgebrochen!");
-const QString kDownloadFinished = QStringLiteral("Download abgeschlossen.");
-const QString kSearching = QStringLiteral("Suche nach Updates. Bitte warten...");
-const QString kCheckCaption = QStringLiteral("Update finden");
-const QString kCloseCaption = QStringLiteral("Beenden");
-const QString kStopCaption = QStringLiteral("Stop");
-const QString kNoConnectionWhenSending = QStringLiteral(
-    "Zugriff verweigert! Prüfen Sie Ihre Internetverbindung und Firewalleinstellungen!");
-const QString kSignatureNotConfirmed = QStringLiteral(
-    "Die Signatur der Setupdatei konnte nicht bestätigt werden; sie wurde nicht gestartet.");
-
-const QString kSignatureSuffix = QStringLiteral(".minisig");
 
 const QColor kDialogColour(216, 216, 216);
 const QColor kProgressStart(191, 255, 223);
@@ -264,8 +236,6 @@ bool TFormUpdate::CheckForUpdate()
     const update::UpdateAnswer answer = update::readUpdateAnswer(answerText);
     const QString onlineVersion = trimBlanks(answer.version());
     SetupFileName = update::plainSetupFileName(answer.setupLine());
-    if (update::replacesProgramFile(SetupFileName, AppFileName))
-        SetupFileName.clear();
     DownloadUrl = update::downloadAddress(update::updateServerHost(), SetupFileName);
 
     if (SetupFileName.isEmpty()) {
@@ -320,102 +290,6 @@ void TFormUpdate::BitBtn1Click()
         DownloadSetup();
 }
 
-void TFormUpdate::DownloadSetup()
-{
-    const QString targetPath = update::setupTargetPath(SetupFileName, temporaryFolder(),
-                                                       QCoreApplication::applicationDirPath());
-    SpeedButton1->setEnabled(false);
-    QFile::remove(targetPath);
-    QFile::remove(targetPath + kSignatureSuffix);
-
-    if (DownloadFile(DownloadUrl, targetPath)) {
-        if (MessageDialogs::confirm(kDownloadedRun) && RunFile(targetPath))
-            Q_EMIT setupStarted();
-    } else {
-        setBusyCursor(false);
-        MessageDialogs::showError(AbortRequested ? kStoppedByUser : kDownloadFailed);
-        QDialog::reject();
-    }
-    setBusyCursor(false);
-    SpeedButton2->setEnabled(true);
-    AbortRequested = false;
-}
-
-bool TFormUpdate::DownloadFile(const QString& address, const QString& targetPath)
-{
-    Downloading = true;
-    SpeedButton2->setText(kStopCaption);
-    AbortRequested = false;
-    QElapsedTimer clock;
-    clock.start();
-    // Whatever ends the download (a file that cannot be written throws), it no longer runs.
-    struct Ending {
-        TFormUpdate* dialog;
-        ~Ending()
-        {
-            dialog->Downloading = false;
-            dialog->m_download = nullptr;
-            dialog->SpeedButton2->setText(kCloseCaption);
-        }
-    } ending{this};
-
-    const qint64 size = GetRemoteFileSize(address);
-    if (size <= 0)
-        return false;
-
-    const QString agentName = programTitle();
-    update::FileDownload setup(QUrl(address), targetPath, size, agentName);
-    setup.onBlock = [this, size](qint64 received) {
-        SetProgress(update::downloadPercent(received, size));
-    };
-    m_download = &setup;
-    update::FileDownload::Result result = setup.run();
-
-    if (result == update::FileDownload::Result::Complete) {
-        // The signature beside the setup; without it the setup is kept but not started.
-        update::FileDownload signature(QUrl(address + kSignatureSuffix),
-                                       targetPath + kSignatureSuffix, 0, agentName);
-        m_download = &signature;
-        if (signature.run() == update::FileDownload::Result::Stopped) {
-            QFile::remove(targetPath);
-            result = update::FileDownload::Result::Stopped;
-        }
-    }
-
-    switch (result) {
-    case update::FileDownload::Result::Complete: {
-        const update::DownloadStatistics statistics =
-            update::downloadStatistics(size, clock.elapsed());
-        addInfoLine(kDownloadFinished);
-        addInfoLine(statistics.timeLine);
-        addInfoLine(statistics.speedLine);
-        return true;
-    }
-    case update::FileDownload::Result::Stopped:
-        addInfoLine(kDownloadStopped);
-        return false;
-    case update::FileDownload::Result::Failed:
-        break;
-    }
-    return false;
-}
-
-bool TFormUpdate::RunFile(const QString& path)
-{
-    if (!QFileInfo(path).isFile())
-        return false;
-    if (TrustCheck(SetupSigningKey).checkFile(path, path + kSignatureSuffix) !=
-        TrustVerdict::Trusted) {
-        addInfoLine(kSignatureNotConfirmed);
-        return false;
-    }
-    if (update::isSetupProgram(path)) {
-        QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
-        return Shell::startDetached(path, {});
-    }
-    return Shell::openUrl(QUrl::fromLocalFile(path));
-}
-
 void TFormUpdate::BitBtn2Click()
 {
     setBusyCursor(false);
@@ -441,7 +315,7 @@ void TFormUpdate::reject()
 
 void TFormUpdate::addInfoLine(const QString& line)
 {
-    MemoInfo->appendPlainText(line);
+    MemoInfo->appendPlainText(shortenLongLines(line));
 }
 
 void TFormUpdate::setBusyCursor(bool busy)

@@ -19,7 +19,8 @@ class FileDownload;
 }
 
 // The update dialog: asks the update server for a newer release, downloads its setup with a
-// progress bar and a Stop button, and starts the setup once its signature is confirmed. Created
+// progress bar and a Stop button into the user's staging folder, and starts the setup from there
+// once its signature is confirmed. Created
 // once at program start and shown modally again and again.
 class TFormUpdate : public QDialog {
     Q_OBJECT
@@ -85,6 +86,8 @@ protected:
 
 private:
     void createControls();
+    // Downloads the setup and its signature into that folder and offers to start the setup.
+    void downloadInto(const QString& folder);
     void addInfoLine(const QString& line);
     void setBusyCursor(bool busy);
 

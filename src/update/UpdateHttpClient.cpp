@@ -19,10 +19,31 @@ bool succeeded(const QNetworkReply& reply)
     return reply.error() == QNetworkReply::NoError && status >= 200 && status < 300;
 }
 
+// Ends the transfer as soon as the answer announces or brings more than `limit` bytes, so an
+// oversized answer is never held in memory.
+void refuseMoreThan(QNetworkReply* reply, qint64 limit)
+{
+    // Qt takes no more from the connection than this until the answer is read.
+    reply->setReadBufferSize(limit + 1);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit] {
+        bool declared = false;
+        const qint64 length =
+            reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&declared);
+        if (declared && length > limit)
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, limit] {
+        if (reply->bytesAvailable() > limit)
+            reply->abort();
+    });
+}
+
 } // namespace
 
-UpdateHttpClient::UpdateHttpClient(std::chrono::milliseconds stallLimit)
+UpdateHttpClient::UpdateHttpClient(std::chrono::milliseconds stallLimit,
+                                   std::chrono::milliseconds deadline)
     : m_stallLimit(stallLimit)
+    , m_deadline(deadline)
 {
     m_network.setProxy(QNetworkProxy::NoProxy);
 }
@@ -34,10 +55,15 @@ QString UpdateHttpClient::postUpdateRequest(const QString& formBody)
     QNetworkRequest post =
         request(QStringLiteral("http://") + updateServerHost() + QLatin1String(kUpdateCheckPath));
     post.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(kFormContentType));
-    const auto reply = waitUntilFinished(m_network.post(post, encodeRequestBody(formBody)));
+    QNetworkReply* sent = m_network.post(post, encodeRequestBody(formBody));
+    refuseMoreThan(sent, kMaxAnswerSize);
+    const auto reply = waitUntilFinished(sent);
     if (!succeeded(*reply))
         return {};
-    return decodeAnswerBody(reply->readAll(), reply->rawHeader("Content-Type"));
+    const QByteArray body = reply->read(kMaxAnswerSize + 1);
+    if (body.size() > kMaxAnswerSize)
+        return {};
+    return decodeAnswerBody(body, reply->rawHeader("Content-Type"));
 }
 
 qint64 UpdateHttpClient::fileSize(const QString& address)
@@ -57,7 +83,17 @@ QNetworkRequest freshRequest(const QUrl& address, std::chrono::milliseconds stal
                          QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setTransferTimeout(int(stallLimit.count()));
+    // Plain HTTP: whoever answers in the server's place must not send us on to another server.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::SameOriginRedirectPolicy);
     return request;
+}
+
+RequestDeadline::RequestDeadline(QNetworkReply* reply, std::chrono::milliseconds deadline)
+{
+    m_timer.setSingleShot(true);
+    QObject::connect(&m_timer, &QTimer::timeout, reply, &QNetworkReply::abort);
+    m_timer.start(deadline);
 }
 
 QNetworkRequest UpdateHttpClient::request(const QString& address) const
@@ -74,6 +110,7 @@ std::unique_ptr<QNetworkReply> UpdateHttpClient::waitUntilFinished(QNetworkReply
     if (!reply->isFinished()) {
         QEventLoop loop;
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        const RequestDeadline deadline(reply, m_deadline);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     return owned;

@@ -22,6 +22,10 @@ QString fullUpdateRequestBody(const QString& appFileName, const QString& userNam
 // Bodies travel in Windows-1252; a character it cannot hold is sent as UTF-8 rather than lost.
 QByteArray encodeRequestBody(const QString& body);
 
+// The largest answer the programs take; a larger one is a failed request. Four short lines need a
+// small part of it.
+inline constexpr qint64 kMaxAnswerSize = 64 * 1024;
+
 // The server's answer: line 1 the newest version, line 2 the setup file name, lines 3 and 4
 // information for the user. Missing lines read as empty; lines after the fourth are ignored.
 struct UpdateAnswer {
@@ -48,9 +52,6 @@ QString downloadAddress(const QString& host, const QString& setupFileName);
 // The program file's name with its extension (from the last dot on) replaced by ".dat", in lower
 // case: the checker and the main program meet at one file even where names compare with case.
 QString exchangeFileName(const QString& programFileName);
-
-// The answer is four short lines; a larger exchange file is not read.
-inline constexpr qint64 kMaxExchangeFileSize = 64 * 1024;
 
 // The exchange file in the user's temporary folder.
 QString exchangeFilePath(const QString& programFileName);

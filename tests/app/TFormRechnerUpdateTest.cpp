@@ -3,11 +3,14 @@
 #include "OnlineState.h"
 #include "ProgramVersion.h"
 #include "ShellRecorder.h"
+#include "ShownText.h"
 #include "TFormRechner.h"
 #include "TFormUpdate.h"
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -95,6 +98,9 @@ private Q_SLOTS:
         QTest::newRow("equal, then newer at the third look")
             << QList<TickFile>{{1, equal}, {3, newer}} << 3 << 3;
         QTest::newRow("newer only after the third look") << QList<TickFile>{{4, newer}} << 0 << 4;
+        // Read whole, the first line would be a newer version; its first 64 KiB are blank.
+        QTest::newRow("only the file's first 64 KiB count")
+            << QList<TickFile>{{1, QByteArray(64 * 1024, ' ') + "9.9"}} << 0 << 1;
     }
 
     void ticks()
@@ -162,6 +168,48 @@ private Q_SLOTS:
             QCOMPARE(error.icon, MessageIcon::Error);
             QCOMPARE(error.caption, programTitle());
         }
+    }
+
+    // What the server sends reaches the conversion error's box as plain text, never as a link.
+    void richTextAnswerIsShownAsPlainText()
+    {
+        ShellRecorder shell;
+        showWindow();
+        m_window->TimerUpdate->stop();
+        const QString link = QStringLiteral("<a href=\"http://127.0.0.1:1/\">Hier klicken</a>");
+        writeExchangeFile(link.toLatin1() + "\r\nsetup.exe");
+        m_messages.reset(); // the real box
+        QList<Qt::TextFormat> formats;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            formats << (label && label->text().contains(link) ? label->textFormat() : Qt::AutoText);
+            box->buttons().first()->click();
+        });
+        closer.start(5);
+
+        // Through the event loop, as a tick comes, so that the top-level handler catches.
+        QMetaObject::invokeMethod(m_window.get(), &TFormRechner::TimerUpdateTimer,
+                                  Qt::QueuedConnection);
+
+        QTRY_COMPARE(formats, QList<Qt::TextFormat>{Qt::PlainText});
+        QVERIFY(shell.openedUrls.isEmpty());
+    }
+
+    void hugeFirstLineIsShownShortened()
+    {
+        ShellRecorder shell;
+        showWindow();
+        m_window->TimerUpdate->stop();
+        writeExchangeFile(QByteArray(10 * 1024 * 1024, 'x'));
+        QMetaObject::invokeMethod(m_window.get(), &TFormRechner::TimerUpdateTimer,
+                                  Qt::QueuedConnection);
+        QTRY_COMPARE(m_messages->requests.size(), 1);
+        QCOMPARE(m_messages->requests[0].icon, MessageIcon::Error);
+        QVERIFY(m_messages->requests[0].text.size() <= kLongestShownLine);
     }
 
     void menuOpensTheDialog()

@@ -3,9 +3,11 @@
 #include "GermanQtTranslations.h"
 #include "GuiTestMain.h"
 #include "MessageRecorder.h"
+#include "ShownText.h"
 #include "UserError.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -73,6 +75,30 @@ private Q_SLOTS:
         QVERIFY(!MessageDialogs::confirm(QStringLiteral("Setupdatei herunterladen?")));
         buttonTexts.sort();
         QCOMPARE(buttonTexts, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+    }
+
+    // Whatever a message carries (here what a server might send), it is shown as it is, never as
+    // markup, and no line is wider than the longest line shown whole.
+    void realBoxesShowPlainText()
+    {
+        const QString link = QStringLiteral("<a href=\"http://127.0.0.1:1/\">Hier klicken</a>");
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            shown = label->text();
+            format = label->textFormat();
+            box->buttons().first()->click();
+        });
+        MessageDialogs::showError(link + QLatin1Char('\n') + QString(100'000, QLatin1Char('9')));
+        QCOMPARE(format, Qt::PlainText);
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], link);
+        QCOMPARE(lines[1].size(), kLongestShownLine);
     }
 
     void topLevelHandlerShowsTheErrorAndGoesOn()

@@ -1,51 +1,11 @@
+#include "CheckupFixture.h"
 #include "GuiTestMain.h"
-#include "ServerHosts.h"
-#include "TestHttpServer.h"
-#include "UpdateProtocol.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QTest>
-#include <QUrl>
-
-#include <memory>
-
-using namespace std::chrono_literals;
 using namespace zorvik::testing;
-
-Q_DECLARE_METATYPE(HttpResponse)
 
 namespace {
 
-// The checker gives up after 30 seconds without data; this leaves room for its start and end.
-constexpr std::chrono::milliseconds kLongestRun = 45s;
-constexpr std::chrono::milliseconds kUsualRun = 15s;
-
-const QByteArray kCheckPath = zorvik::update::kUpdateCheckPath;
 const QByteArray kOldContent = "3.9.0.0\r\nold_setup.exe\r\n";
-
-struct CheckupRun {
-    bool ended = false;
-    int exitCode = -1;
-    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
-    QByteArray output; // standard output and error together
-    qint64 milliseconds = 0;
-};
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 HttpResponse blankAnswer()
 {
@@ -54,78 +14,14 @@ HttpResponse blankAnswer()
 
 } // namespace
 
-// Runs the real checker program against a server of the test's own on 127.0.0.1.
-class CheckupTest : public QObject {
+// The checker's request and the exchange file it leaves.
+class CheckupTest : public QObject, public CheckupFixture {
     Q_OBJECT
 
-private:
-    quint16 m_port = 0;
-    QDir m_exchangeFolder;
-    std::unique_ptr<TestHttpServer> m_server;
-
-    QString exchangeFile() const { return m_exchangeFolder.filePath(QStringLiteral("zorvik.dat")); }
-
-    void startServer(const HttpResponse& response)
-    {
-        m_server = std::make_unique<TestHttpServer>();
-        QVERIFY(m_server->listen(m_port));
-        m_server->setResponse("POST", kCheckPath, response);
-    }
-
-    // The event loop keeps running meanwhile, so the server can answer.
-    CheckupRun runCheckup(const QStringList& arguments,
-                          std::chrono::milliseconds longest = kUsualRun)
-    {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        QElapsedTimer clock;
-        clock.start();
-        process.start(
-            QDir(qEnvironmentVariable("ZORVIK_BIN_DIR")).filePath(QStringLiteral("checkup")),
-            arguments);
-        CheckupRun run;
-        run.ended = process.waitForStarted(int(kUsualRun.count())) &&
-                    QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; },
-                                    int(longest.count()));
-        run.milliseconds = clock.elapsed();
-        if (!run.ended) {
-            process.kill();
-            process.waitForFinished();
-            return run;
-        }
-        run.exitCode = process.exitCode();
-        run.exitStatus = process.exitStatus();
-        run.output = process.readAll();
-        return run;
-    }
-
-    static void verifyQuietEnd(const CheckupRun& run)
-    {
-        QVERIFY2(run.ended, "the checker kept running");
-        QCOMPARE(run.exitStatus, QProcess::NormalExit);
-        QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.output, QByteArray());
-    }
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        // Tests talk to nothing but a server of their own on this machine.
-        const QUrl server(QStringLiteral("http://") + zorvik::update::updateServerHost());
-        QCOMPARE(server.host(), QStringLiteral("127.0.0.1"));
-        m_port = quint16(server.port());
-        // The checker's temporary folder is the one the environment names.
-        m_exchangeFolder = QDir(QFileInfo(qEnvironmentVariable("TMPDIR")).canonicalFilePath());
-        QVERIFY(m_exchangeFolder.exists());
-    }
-
-    void init()
-    {
-        for (const QString& name : m_exchangeFolder.entryList(QDir::Files | QDir::Hidden))
-            QVERIFY(m_exchangeFolder.remove(name));
-    }
-
-    void cleanup() { m_server.reset(); }
+    void initTestCase() { prepare(); }
+    void init() { emptyExchangeFolder(); }
+    void cleanup() { server.reset(); }
 
     void sendsTheShortRequest_data()
     {
@@ -153,8 +49,8 @@ private Q_SLOTS:
 
         verifyQuietEnd(runCheckup(arguments));
 
-        QCOMPARE(m_server->requests().size(), 1);
-        const HttpRequest& request = m_server->requests().first();
+        QCOMPARE(server->requests().size(), 1);
+        const HttpRequest& request = server->requests().first();
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.path, QByteArray("/resources/upcheck.php"));
         QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
@@ -163,8 +59,7 @@ private Q_SLOTS:
                  QByteArray("Mozilla/3.0 (compatible; Indy Library)"));
         QCOMPARE(request.body, body);
         // Whatever the letter case of the name, the file is the lower-case one.
-        QCOMPARE(m_exchangeFolder.entryList(QDir::Files),
-                 QStringList{QStringLiteral("zorvik.dat")});
+        QCOMPARE(exchangeFolder.entryList(QDir::Files), QStringList{QStringLiteral("zorvik.dat")});
     }
 
     void leavesTheTrimmedAnswer_data()
@@ -198,7 +93,7 @@ private Q_SLOTS:
 
         QCOMPARE(readFile(exchangeFile()), content);
         // Nothing else is left behind, such as a temporary file.
-        QCOMPARE(m_exchangeFolder.entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(exchangeFolder.entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("zorvik.dat")});
     }
 
@@ -226,9 +121,9 @@ private Q_SLOTS:
 
         // Qt sends a request once more when the connection closed before any answer.
         if (serverRuns)
-            QVERIFY(!m_server->requests().isEmpty());
+            QVERIFY(!server->requests().isEmpty());
         // The old file went before the server was asked.
-        QVERIFY(m_exchangeFolder.entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(exchangeFolder.entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     void endsAtOnceWithoutAProgramName_data()
@@ -250,9 +145,9 @@ private Q_SLOTS:
 
         verifyQuietEnd(runCheckup(arguments));
 
-        QVERIFY(m_server->requests().isEmpty());
+        QVERIFY(server->requests().isEmpty());
         QCOMPARE(readFile(exchangeFile()), kOldContent);
-        QCOMPARE(m_exchangeFolder.entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(exchangeFolder.entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("zorvik.dat")});
     }
 
@@ -266,8 +161,8 @@ private Q_SLOTS:
 
         verifyQuietEnd(run);
         qInfo("the checker gave up after %lld ms", run.milliseconds);
-        QVERIFY(!m_server->requests().isEmpty());
-        QVERIFY(m_exchangeFolder.entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(!server->requests().isEmpty());
+        QVERIFY(exchangeFolder.entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 };
 

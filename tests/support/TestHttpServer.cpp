@@ -44,6 +44,13 @@ HttpResponse HttpResponse::withStatus(int status)
     return response;
 }
 
+HttpResponse HttpResponse::redirect(int status, const QByteArray& location)
+{
+    HttpResponse response = withStatus(status);
+    response.headers.emplaceBack("Location", location);
+    return response;
+}
+
 HttpResponse HttpResponse::neverAnswers()
 {
     HttpResponse response;
@@ -82,6 +89,8 @@ QByteArray reasonPhrase(int status)
         return "Moved Permanently";
     case 302:
         return "Found";
+    case 307:
+        return "Temporary Redirect";
     case 403:
         return "Forbidden";
     case 404:
@@ -139,10 +148,12 @@ TestHttpServer::~TestHttpServer()
     }
 }
 
-bool TestHttpServer::listen(quint16 port)
+bool TestHttpServer::listen(quint16 port, const QHostAddress& address)
 {
+    if (!address.isLoopback())
+        return false;
     // Test runs of other build folders on this machine use the same port for a while.
-    return QTest::qWaitFor([&] { return m_server.listen(QHostAddress::LocalHost, port); }, 60'000);
+    return QTest::qWaitFor([&] { return m_server.listen(address, port); }, 60'000);
 }
 
 void TestHttpServer::setResponse(const QByteArray& method, const QByteArray& path,

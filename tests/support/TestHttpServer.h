@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QHostAddress>
 #include <QList>
 #include <QTcpServer>
 
@@ -48,15 +49,18 @@ struct HttpResponse {
 
     static HttpResponse ok(QByteArray body, QByteArray contentType = "text/html");
     static HttpResponse withStatus(int status);
+    // A redirect (301, 302, 307, ...) to that address.
+    static HttpResponse redirect(int status, const QByteArray& location);
     // Reads the request and never answers, keeping the connection open.
     static HttpResponse neverAnswers();
     // Reads the request and closes the connection without an answer.
     static HttpResponse dropsConnection();
 };
 
-// A small HTTP/1.1 server on 127.0.0.1 for tests that talk to a real server. It serves from the
-// test's own event loop (any wait that spins it, including a blocking client's local loop), records
-// every request, answers each by its method and path, and closes every connection after one answer
+// A small HTTP/1.1 server on 127.0.0.1 (or another loopback address) for tests that talk to a real
+// server. It serves from the test's own event loop (any wait that spins it, including a blocking
+// client's local loop), records every request, answers each by its method and path, and closes
+// every connection after one answer
 // ("Connection: close"). A HEAD request without a response of its own is answered like a GET for
 // the same path, without the body. Unknown paths get 404.
 class TestHttpServer {
@@ -66,8 +70,8 @@ public:
     TestHttpServer(const TestHttpServer&) = delete;
     TestHttpServer& operator=(const TestHttpServer&) = delete;
 
-    // Waits up to a minute while the port is taken.
-    bool listen(quint16 port);
+    // Waits up to a minute while the port is taken. Only ever a loopback address.
+    bool listen(quint16 port, const QHostAddress& address = QHostAddress(QHostAddress::LocalHost));
     quint16 port() const { return m_server.serverPort(); }
 
     void setResponse(const QByteArray& method, const QByteArray& path,

@@ -97,45 +97,23 @@ private Q_SLOTS:
         QCOMPARE(lines.speedLine, speedLine);
     }
 
-    void targetPath_data()
+    void setupProgram_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("path");
-        QTest::newRow("setup program")
-            << QStringLiteral("setup.exe") << QStringLiteral("/tmp/x/setup.exe");
-        QTest::newRow("upper case")
-            << QStringLiteral("SETUP.EXE") << QStringLiteral("/tmp/x/SETUP.EXE");
-        QTest::newRow("archive") << QStringLiteral("setup.zip")
-                                 << QStringLiteral("/opt/zorvik/setup.zip");
-        QTest::newRow("exe inside the name")
-            << QStringLiteral("setup.exe.zip") << QStringLiteral("/opt/zorvik/setup.exe.zip");
-        QTest::newRow("no extension") << QStringLiteral("exe") << QStringLiteral("/opt/zorvik/exe");
+        QTest::addColumn<bool>("program");
+        QTest::newRow("setup program") << QStringLiteral("setup.exe") << true;
+        QTest::newRow("upper case") << QStringLiteral("SETUP.EXE") << true;
+        QTest::newRow("archive") << QStringLiteral("setup.zip") << false;
+        QTest::newRow("package") << QStringLiteral("zorvik_4.1_amd64.deb") << false;
+        QTest::newRow("exe inside the name") << QStringLiteral("setup.exe.zip") << false;
+        QTest::newRow("no extension") << QStringLiteral("exe") << false;
     }
 
-    void targetPath()
+    void setupProgram()
     {
         QFETCH(QString, name);
-        QFETCH(QString, path);
-        QCOMPARE(setupTargetPath(name, QStringLiteral("/tmp/x"), QStringLiteral("/opt/zorvik/")),
-                 path);
-    }
-
-    void neverReplacesTheProgramsOwnFiles_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("replaces");
-        QTest::newRow("the program") << QStringLiteral("zorvik") << true;
-        QTest::newRow("the checker in capitals") << QStringLiteral("CHECKUP") << true;
-        QTest::newRow("the help folder") << QStringLiteral("hilfe") << true;
-        QTest::newRow("an archive") << QStringLiteral("zorvik.zip") << false;
-        QTest::newRow("a setup program") << QStringLiteral("checkup.exe") << false;
-    }
-
-    void neverReplacesTheProgramsOwnFiles()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, replaces);
-        QCOMPARE(replacesProgramFile(name, QStringLiteral("zorvik")), replaces);
+        QFETCH(bool, program);
+        QCOMPARE(isSetupProgram(name), program);
     }
 };
 

@@ -170,9 +170,16 @@ private Q_SLOTS:
                                             << QStringList{kSearching, noVersion} << QString();
         QTest::newRow("line 2 is ..")
             << HttpResponse::ok("4.0.1.0\r\n..") << QStringList{kSearching, noVersion} << QString();
+        // Downloads wait in the staging folder, so even the name of a program file is harmless.
         QTest::newRow("line 2 names the checker program")
-            << HttpResponse::ok("4.0.1.0\r\nCheckup") << QStringList{kSearching, noVersion}
-            << QString();
+            << HttpResponse::ok("4.0.1.0\r\nCheckup")
+            << QStringList{kSearching, QStringLiteral("Version online:  4.0.1.0"), QString(),
+                           QStringLiteral("Datei: ") + downloadUrl(QStringLiteral("Checkup")),
+                           QStringLiteral("Dateigröße: ")}
+            << kDownloadQuestion;
+        QTest::newRow("answer larger than 64 KiB")
+            << HttpResponse::ok("4.0.1.0\r\nsetup.exe\r\n" + QByteArray(64 * 1024, 'x'))
+            << QStringList{kSearching, noAnswer} << QString();
         QTest::newRow("line 2 empty") << HttpResponse::ok("4.0.1.0\r\n\r\nInfo")
                                       << QStringList{kSearching, noVersion} << QString();
     }

@@ -49,7 +49,7 @@ private Q_SLOTS:
     void cleanup()
     {
         for (const QString& name : {QStringLiteral("setup.exe"), QStringLiteral("tiny.exe")})
-            m_cleanupFiles << tempPath(name) << tempPath(name + QStringLiteral(".minisig"));
+            m_cleanupFiles << stagingPath(name) << stagingPath(name + QStringLiteral(".minisig"));
         m_fixture.stop();
         for (const QString& path : std::as_const(m_cleanupFiles))
             QFile::remove(path);
@@ -68,19 +68,22 @@ private Q_SLOTS:
         QTest::mouseClick(dialog.SpeedButton1, Qt::LeftButton);
 
         QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
-        QCOMPARE(readFile(tempPath(QStringLiteral("setup.exe"))), setup);
+        const QString path = stagingPath(QStringLiteral("setup.exe"));
+        QCOMPARE(readFile(path), setup);
         // 3000 bytes: 34 and 68 percent of 461 pixels, then full.
         QCOMPARE(progress.widths, QList<int>({157, 313, 461}));
         const QStringList lines = m_fixture.memoLines();
-        QCOMPARE(lines[lines.size() - 3], QStringLiteral("Download abgeschlossen."));
+        QCOMPARE(lines[lines.size() - 4], QStringLiteral("Download abgeschlossen."));
         QVERIFY2(QRegularExpression(QStringLiteral("^Downloadzeit: \\d+,\\d Sekunden$"))
+                     .match(lines[lines.size() - 3])
+                     .hasMatch(),
+                 qPrintable(lines[lines.size() - 3]));
+        QVERIFY2(QRegularExpression(QStringLiteral("^Geschwindigkeit: \\d+,\\d (KB|MB)/s$"))
                      .match(lines[lines.size() - 2])
                      .hasMatch(),
                  qPrintable(lines[lines.size() - 2]));
-        QVERIFY2(QRegularExpression(QStringLiteral("^Geschwindigkeit: \\d+,\\d (KB|MB)/s$"))
-                     .match(lines.last())
-                     .hasMatch(),
-                 qPrintable(lines.last()));
+        // The user is told where the setup that was not started lies.
+        QCOMPARE(lines.last(), kKeptFile + path);
         QCOMPARE(dialog.SpeedButton2->text(), QStringLiteral("Beenden"));
         QVERIFY(!dialog.Downloading);
         // Answered No: the dialog and the file stay; the check stays off until the next showing.
@@ -109,7 +112,7 @@ private Q_SLOTS:
         QTest::mouseClick(m_fixture.dialog->SpeedButton1, Qt::LeftButton);
         QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
         QCOMPARE(m_fixture.dialog->Balken->width(), 461);
-        QCOMPARE(readFile(tempPath(QStringLiteral("tiny.exe"))), QByteArray("tiny"));
+        QCOMPARE(readFile(stagingPath(QStringLiteral("tiny.exe"))), QByteArray("tiny"));
     }
 
     void stopDuringDownload()
@@ -141,7 +144,7 @@ private Q_SLOTS:
                  QStringList(
                      {kDownloadQuestion, QStringLiteral("Download durch Benutzer abgebrochen!")}));
         QCOMPARE(messages.requests.last().caption, QStringLiteral("Fehler"));
-        QVERIFY(!QFile::exists(tempPath(QStringLiteral("setup.exe"))));
+        QVERIFY(!QFile::exists(stagingPath(QStringLiteral("setup.exe"))));
         QVERIFY(!dialog.isVisible());
 
         // The next showing starts afresh.
@@ -167,6 +170,11 @@ private Q_SLOTS:
         QTest::newRow("connection breaks") << HttpResponse::ok(setup) << broken << true;
         QTest::newRow("fewer bytes than announced")
             << HttpResponse::ok(setup) << HttpResponse::ok(setup.left(2000)) << true;
+        HttpResponse longer = HttpResponse::ok(setup + setup);
+        QTest::newRow("more bytes than announced") << HttpResponse::ok(setup) << longer << true;
+        longer.declareLength = false;
+        QTest::newRow("more bytes than announced, no length")
+            << HttpResponse::ok(setup) << longer << true;
         QTest::newRow("file not found")
             << HttpResponse::ok(setup) << HttpResponse::withStatus(404) << true;
         QTest::newRow("size request fails")
@@ -190,11 +198,58 @@ private Q_SLOTS:
 
         QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadFailed}));
         QCOMPARE(messages.requests.last().caption, QStringLiteral("Fehler"));
-        QVERIFY(!QFile::exists(tempPath(QStringLiteral("setup.exe"))));
+        QVERIFY(!QFile::exists(stagingPath(QStringLiteral("setup.exe"))));
         QVERIFY(!m_fixture.memoLines().contains(QStringLiteral("Download abgeschlossen.")));
         QVERIFY(!dialog.isVisible());
         QVERIFY(!dialog.Downloading);
         QCOMPARE(m_fixture.sentRequest("GET"), getSent);
+    }
+
+    void downloadIsNotRedirectedToAnotherHost()
+    {
+        MessageRecorder messages;
+        const QByteArray setup = setupBytes(3000);
+        TestHttpServer other;
+        QVERIFY(other.listen(kUpdateServerPort, QHostAddress(QStringLiteral("127.0.0.2"))));
+        other.setDefaultResponse(HttpResponse::ok(setup));
+        m_fixture.serveNewerRelease(
+            QStringLiteral("setup.exe"),
+            HttpResponse::redirect(302,
+                                   "http://127.0.0.2:" + QByteArray::number(kUpdateServerPort) +
+                                       kDownloadPath + "setup.exe"));
+        m_fixture.server->setResponse("HEAD", kDownloadPath + "setup.exe", HttpResponse::ok(setup));
+        messages.answers << MessageAnswer::Yes;
+
+        QTest::mouseClick(m_fixture.dialog->SpeedButton1, Qt::LeftButton);
+
+        QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadFailed}));
+        QVERIFY(m_fixture.sentRequest("GET"));
+        QVERIFY(other.requests().isEmpty());
+        QVERIFY(!QFile::exists(stagingPath(QStringLiteral("setup.exe"))));
+    }
+
+    // Something that is not a folder of the user's own in its place: nothing is downloaded.
+    void noStagingFolder()
+    {
+        MessageRecorder messages;
+        const QString folder = QFileInfo(stagingPath(QStringLiteral("x"))).path();
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
+        m_cleanupFiles << folder;
+        m_fixture.serveNewerRelease(QStringLiteral("setup.exe"), HttpResponse::ok("setup"));
+        messages.answers << MessageAnswer::Yes;
+
+        QTest::mouseClick(m_fixture.dialog->SpeedButton1, Qt::LeftButton);
+
+        QCOMPARE(messages.requests.size(), 2);
+        QCOMPARE(messages.requests[1].caption, programTitle());
+        QCOMPARE(messages.requests[1].icon, MessageIcon::Error);
+        QCOMPARE(messages.requests[1].text,
+                 QStringLiteral("Der Ordner für heruntergeladene Setupdateien kann nicht angelegt "
+                                "werden."));
+        QVERIFY(!m_fixture.sentRequest("GET"));
+        QVERIFY(m_fixture.dialog->isVisible());
+        QVERIFY(m_fixture.dialog->SpeedButton2->isEnabled());
     }
 
     void sizeWithoutLengthIsLeftOut()
@@ -212,19 +267,16 @@ private Q_SLOTS:
     void targetFolder_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("folder");
-        QTest::newRow(".EXE to the temporary folder")
-            << QStringLiteral("ZORVIK-TEST-SETUP.EXE") << temporaryFolder();
-        QTest::newRow(".zip to the program's folder")
-            << QStringLiteral("zorvik-test-setup.zip") << QCoreApplication::applicationDirPath();
+        QTest::newRow(".EXE") << QStringLiteral("ZORVIK-TEST-SETUP.EXE");
+        QTest::newRow(".zip") << QStringLiteral("zorvik-test-setup.zip");
     }
 
+    // Whatever its extension, a download lands in the user's staging folder.
     void targetFolder()
     {
         QFETCH(QString, name);
-        QFETCH(QString, folder);
         MessageRecorder messages;
-        const QString path = QDir(folder).filePath(name);
+        const QString path = stagingPath(name);
         m_cleanupFiles << path << path + QStringLiteral(".minisig");
         m_fixture.serveNewerRelease(name, HttpResponse::ok("setup"));
         messages.answers << MessageAnswer::Yes << MessageAnswer::No;
@@ -233,6 +285,7 @@ private Q_SLOTS:
 
         QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
         QCOMPARE(readFile(path), QByteArray("setup"));
+        QVERIFY(!inProgramFolder(name));
     }
 
     // A target that cannot be written is an error for the top-level handler; nothing is left
@@ -240,7 +293,7 @@ private Q_SLOTS:
     void targetNotWritable()
     {
         MessageRecorder messages;
-        const QString blocked = tempPath(QStringLiteral("blocked.exe"));
+        const QString blocked = stagingPath(QStringLiteral("blocked.exe"));
         QVERIFY(QDir().mkpath(blocked));
         m_cleanupFiles << blocked;
         m_fixture.serveNewerRelease(QStringLiteral("blocked.exe"), HttpResponse::ok("setup"));

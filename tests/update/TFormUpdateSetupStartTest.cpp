@@ -73,6 +73,8 @@ private Q_SLOTS:
             << QStringLiteral("zorvik-setup.exe") << Publication::SignedLegacy << true;
         QTest::newRow("archive, opened by the desktop")
             << QStringLiteral("zorvik-test-setup.zip") << Publication::SignedPrehashed << false;
+        QTest::newRow("package, opened by the desktop")
+            << QStringLiteral("zorvik_4.0.1_amd64.deb") << Publication::SignedPrehashed << false;
     }
 
     void signedSetupStarts()
@@ -131,9 +133,38 @@ private Q_SLOTS:
         QVERIFY(shell.started.isEmpty());
         QVERIFY(shell.openedUrls.isEmpty());
         QCOMPARE(ended.size(), 0);
-        QCOMPARE(m_fixture.memoLines().last(), kNotConfirmed);
+        QCOMPARE(m_fixture.memoLines().mid(m_fixture.memoLines().size() - 2),
+                 QStringList({kNotConfirmed, kKeptFile + path}));
         QVERIFY(m_fixture.dialog->isVisible());
         QVERIFY(QFile::exists(path));
+    }
+
+    // Names that would change what runs at the programs' next start if they lay beside them.
+    void unsignedDownloadNeverReachesTheProgramFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a Qt library") << QStringLiteral("libQt6Network.so.6");
+        QTest::newRow("Qt's configuration") << QStringLiteral("qt.conf");
+        QTest::newRow("the checker") << QStringLiteral("checkup");
+        QTest::newRow("the program") << QStringLiteral("zorvik");
+    }
+
+    void unsignedDownloadNeverReachesTheProgramFolder()
+    {
+        QFETCH(QString, name);
+        MessageRecorder messages;
+        ShellRecorder shell;
+        const QString path = publish(name, Publication::NoSignature);
+        messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
+
+        QTest::mouseClick(m_fixture.dialog->SpeedButton1, Qt::LeftButton);
+
+        QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
+        QVERIFY(!inProgramFolder(name));
+        QCOMPARE(readFile(path), setupBytes(5000));
+        QVERIFY(shell.started.isEmpty());
+        QVERIFY(shell.openedUrls.isEmpty());
+        QCOMPARE(m_fixture.memoLines().last(), kKeptFile + path);
     }
 
 private:
@@ -171,10 +202,7 @@ private:
                                                 ? TrustCheck::builtInPublicKey()
                                                 : m_makerKeys->publicKey();
 
-        const QString folder = name.endsWith(QLatin1String(".exe"))
-                                   ? temporaryFolder()
-                                   : QCoreApplication::applicationDirPath();
-        const QString path = QDir(folder).filePath(name);
+        const QString path = stagingPath(name);
         m_cleanupFiles << path << path + QStringLiteral(".minisig");
         return path;
     }

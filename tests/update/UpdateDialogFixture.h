@@ -6,8 +6,10 @@
 #include "TFormUpdate.h"
 #include "TestHttpServer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -29,6 +31,7 @@ inline const QString kDownloadedRun =
     QStringLiteral("Download erfolgreich. Neue Version installieren?");
 inline const QString kDownloadFailed = QStringLiteral(
     "Download fehlgeschlagen oder abgebrochen! Prüfen Sie ggf. Ihre Firewalleinstellungen!");
+inline const QString kKeptFile = QStringLiteral("Gespeichert unter: ");
 
 // The real update dialog, shown, with local version 4.0.0.0, online, and a fresh update server on
 // 127.0.0.1 that answers what the test tells it.
@@ -94,9 +97,17 @@ inline QString downloadUrl(const QString& name)
            name;
 }
 
-inline QString tempPath(const QString& name)
+// Where the dialog puts a download of that name.
+inline QString stagingPath(const QString& name)
 {
-    return QDir(temporaryFolder()).filePath(name);
+    const std::optional<QString> folder = stagingFolder();
+    return folder ? QDir(*folder).filePath(name) : QString();
+}
+
+// Whether a file of that name lies beside the running program (here the test program).
+inline bool inProgramFolder(const QString& name)
+{
+    return QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath(name));
 }
 
 inline QByteArray setupBytes(qsizetype size)

@@ -18,8 +18,9 @@ Q_DECLARE_METATYPE(HttpResponse)
 
 namespace {
 
-// Short enough for a test; the programs use kStallLimit.
+// Short enough for a test; the programs use the build's limits.
 constexpr std::chrono::milliseconds kTestStallLimit = 1s;
+constexpr std::chrono::milliseconds kTestDeadline = 3s;
 
 const QString kAnswer = QStringLiteral("4.1.0.0\r\nzorvik_setup.exe\r\nNeue Steuers\u00e4tze\r\n");
 
@@ -42,6 +43,21 @@ HttpResponse withoutLength(QByteArray body)
     HttpResponse response = HttpResponse::ok(std::move(body), "application/octet-stream");
     response.declareLength = false;
     return response;
+}
+
+// A byte now and then, never so rarely that the stall limit would end it: it would go on for
+// minutes.
+HttpResponse trickling()
+{
+    HttpResponse response = HttpResponse::ok(QByteArray(1000, '4'));
+    response.pieceSize = 1;
+    response.piecePause = kTestStallLimit / 4;
+    return response;
+}
+
+QByteArray oversized()
+{
+    return "4.1.0.0\r\nzorvik_setup.exe\r\n" + QByteArray(kMaxAnswerSize, 'x');
 }
 
 } // namespace
@@ -99,7 +115,7 @@ private Q_SLOTS:
     {
         startServer();
         m_server->setResponse("POST", kUpdateCheckPath, HttpResponse::ok(kAnswer.toLatin1()));
-        UpdateHttpClient client(kTestStallLimit);
+        UpdateHttpClient client(kTestStallLimit, kTestDeadline);
         const QString body =
             fullUpdateRequestBody(QStringLiteral("zorvik.exe"), QStringLiteral("Jürgen & Co"),
                                   QStringLiteral("192.168.1.20"), QStringLiteral("17.12.2026"));
@@ -125,7 +141,7 @@ private Q_SLOTS:
         HttpResponse first = HttpResponse::ok("4.1.0.0");
         first.headers.emplaceBack("Set-Cookie", "session=abc123; Path=/");
         m_server->setResponse("POST", kUpdateCheckPath, first);
-        UpdateHttpClient client(kTestStallLimit);
+        UpdateHttpClient client(kTestStallLimit, kTestDeadline);
         client.postUpdateRequest(shortUpdateRequestBody(QStringLiteral("zorvik")));
         client.postUpdateRequest(shortUpdateRequestBody(QStringLiteral("zorvik")));
         QCOMPARE(m_server->requests().size(), 2);
@@ -139,7 +155,7 @@ private Q_SLOTS:
         m_server->setResponse(
             "POST", kUpdateCheckPath,
             HttpResponse::ok("4.1\r\nx.exe\r\nNeue S\xC3\xA4tze", "text/html; charset=UTF-8"));
-        UpdateHttpClient client(kTestStallLimit);
+        UpdateHttpClient client(kTestStallLimit, kTestDeadline);
         QCOMPARE(client.postUpdateRequest(shortUpdateRequestBody(QStringLiteral("zorvik"))),
                  QStringLiteral("4.1\r\nx.exe\r\nNeue Sätze"));
     }
@@ -155,6 +171,10 @@ private Q_SLOTS:
         QTest::newRow("body cut short") << true << truncatedAnswer();
         QTest::newRow("never answers") << true << HttpResponse::neverAnswers();
         QTest::newRow("stalls half way") << true << answerStallingHalfWay();
+        QTest::newRow("trickles past the deadline") << true << trickling();
+        QTest::newRow("larger than 64 KiB") << true << HttpResponse::ok(oversized());
+        QTest::newRow("larger than 64 KiB, length not declared")
+            << true << withoutLength(oversized());
     }
 
     void failedPostGivesAnEmptyAnswer()
@@ -166,10 +186,74 @@ private Q_SLOTS:
             m_server->setResponse("POST", kUpdateCheckPath, response);
             guardAgainstHanging();
         }
-        UpdateHttpClient client(kTestStallLimit);
+        UpdateHttpClient client(kTestStallLimit, kTestDeadline);
         QCOMPARE(client.postUpdateRequest(shortUpdateRequestBody(QStringLiteral("zorvik"))),
                  QString());
         QVERIFY2(!m_hung, "the request did not end by itself");
+    }
+
+    void answerOfExactly64KiBIsTaken()
+    {
+        startServer();
+        const QByteArray answer = "4.1.0.0\r\n" + QByteArray(kMaxAnswerSize - 9, 'x');
+        m_server->setResponse("POST", kUpdateCheckPath, withoutLength(answer));
+        UpdateHttpClient client(kTestStallLimit, kTestDeadline);
+        QCOMPARE(client.postUpdateRequest(shortUpdateRequestBody(QStringLiteral("zorvik"))),
+                 QString::fromLatin1(answer));
+    }
+
+    // Another host or port is another server, whoever sends us there.
+    void redirects_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("elsewhere"); // host and port of the address redirected to
+        QTest::addColumn<bool>("followed");
+        const QString otherHost = QStringLiteral("127.0.0.2:") + QString::number(m_port);
+        const QString otherPort = QStringLiteral("127.0.0.1:") + QString::number(m_port + 1);
+        QTest::newRow("POST, 302 to another host")
+            << QByteArray("POST") << 302 << otherHost << false;
+        QTest::newRow("POST, 307 to another host")
+            << QByteArray("POST") << 307 << otherHost << false;
+        QTest::newRow("POST, 307 to another port")
+            << QByteArray("POST") << 307 << otherPort << false;
+        QTest::newRow("HEAD, 302 to another host")
+            << QByteArray("HEAD") << 302 << otherHost << false;
+        QTest::newRow("POST, 307 on the same server")
+            << QByteArray("POST") << 307 << updateServerHost() << true;
+    }
+
+    void redirects()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(int, status);
+        QFETCH(QString, elsewhere);
+        QFETCH(bool, followed);
+        const QUrl target(QStringLiteral("http://") + elsewhere + QStringLiteral("/moved"));
+        const bool sameServer = elsewhere == updateServerHost();
+        startServer();
+        TestHttpServer other;
+        TestHttpServer& answering = sameServer ? *m_server : other;
+        if (!sameServer)
+            QVERIFY(other.listen(quint16(target.port()), QHostAddress(target.host())));
+        const QByteArray path =
+            method == "POST" ? QByteArray(kUpdateCheckPath) : "/updates/downloads/zorvik_setup.exe";
+        m_server->setResponse(method, path, HttpResponse::redirect(status, target.toEncoded()));
+        answering.setResponse(method, "/moved", HttpResponse::ok(kAnswer.toLatin1()));
+        guardAgainstHanging();
+        UpdateHttpClient client(kTestStallLimit, kTestDeadline);
+
+        if (method == "POST")
+            QCOMPARE(client.postUpdateRequest(shortUpdateRequestBody(QStringLiteral("zorvik"))),
+                     followed ? kAnswer : QString());
+        else
+            QCOMPARE(client.fileSize(setupAddress()), qint64(followed ? kAnswer.size() : 0));
+
+        QVERIFY2(!m_hung, "the request did not end by itself");
+        QCOMPARE(other.requests().size(), 0);
+        if (followed)
+            QCOMPARE(m_server->requests().last().body,
+                     QByteArray("AppName=zorvik&MM_SUBMIT=Absenden"));
     }
 
     void fileSize_data()
@@ -195,7 +279,7 @@ private Q_SLOTS:
         startServer();
         m_server->setResponse("GET", "/updates/downloads/zorvik_setup.exe", response);
         guardAgainstHanging();
-        UpdateHttpClient client(kTestStallLimit);
+        UpdateHttpClient client(kTestStallLimit, kTestDeadline);
 
         QCOMPARE(client.fileSize(setupAddress()), size);
 
@@ -211,7 +295,7 @@ private Q_SLOTS:
 
     void fileSizeWithoutServer()
     {
-        UpdateHttpClient client(kTestStallLimit);
+        UpdateHttpClient client(kTestStallLimit, kTestDeadline);
         QCOMPARE(client.fileSize(setupAddress()), qint64(0));
     }
 };

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "BuildSettings.h"
+#include "ServerHosts.h"
+#include "TestHttpServer.h"
+#include "UpdateProtocol.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(zorvik::testing::HttpResponse)
+
+namespace zorvik::testing {
+
+using namespace std::chrono_literals;
+
+// The checker gives up on a request by the build's deadline; this leaves room for its start and
+// end.
+inline constexpr std::chrono::milliseconds kLongestRun = build::kRequestDeadline + 30s;
+inline constexpr std::chrono::milliseconds kUsualRun = 15s;
+
+inline const QByteArray kCheckPath = update::kUpdateCheckPath;
+
+struct CheckupRun {
+    bool ended = false;
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QByteArray output; // standard output and error together
+    qint64 milliseconds = 0;
+    long peakKiB = -1; // the checker's highest resident memory, when measured
+};
+
+enum class Measure { No, PeakMemory };
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Runs the real checker program against a server of the test's own on 127.0.0.1.
+class CheckupFixture {
+public:
+    quint16 port = 0;
+    QDir exchangeFolder;
+    std::unique_ptr<TestHttpServer> server;
+
+    // For initTestCase().
+    void prepare()
+    {
+        // Tests talk to nothing but a server of their own on this machine.
+        const QUrl address(QStringLiteral("http://") + update::updateServerHost());
+        QCOMPARE(address.host(), QStringLiteral("127.0.0.1"));
+        port = quint16(address.port());
+        // The checker's temporary folder is the one the environment names. Each test empties it, so
+        // without one (a run outside CTest) nothing may go on: an empty name is the current folder.
+        QVERIFY2(!qEnvironmentVariableIsEmpty("TMPDIR"), "run through CTest, which sets TMPDIR");
+        exchangeFolder = QDir(QFileInfo(qEnvironmentVariable("TMPDIR")).canonicalFilePath());
+        QVERIFY(exchangeFolder.exists());
+    }
+
+    // For init().
+    void emptyExchangeFolder()
+    {
+        for (const QString& name : exchangeFolder.entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(exchangeFolder.remove(name));
+    }
+
+    QString exchangeFile() const { return exchangeFolder.filePath(QStringLiteral("zorvik.dat")); }
+
+    void startServer(const HttpResponse& response)
+    {
+        server = std::make_unique<TestHttpServer>();
+        QVERIFY(server->listen(port));
+        server->setResponse("POST", kCheckPath, response);
+    }
+
+    // The event loop keeps running meanwhile, so the server can answer.
+    CheckupRun runCheckup(const QStringList& arguments,
+                          std::chrono::milliseconds longest = kUsualRun,
+                          Measure measure = Measure::No)
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        QElapsedTimer clock;
+        clock.start();
+        const QString checker =
+            QDir(qEnvironmentVariable("ZORVIK_BIN_DIR")).filePath(QStringLiteral("checkup"));
+        if (measure == Measure::PeakMemory)
+            process.start(QDir(QCoreApplication::applicationDirPath())
+                              .filePath(QStringLiteral("peak-memory")),
+                          QStringList{checker} + arguments);
+        else
+            process.start(checker, arguments);
+        CheckupRun run;
+        run.ended = process.waitForStarted(int(kUsualRun.count())) &&
+                    QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; },
+                                    int(longest.count()));
+        run.milliseconds = clock.elapsed();
+        if (!run.ended) {
+            process.kill();
+            process.waitForFinished();
+            return run;
+        }
+        run.exitCode = process.exitCode();
+        run.exitStatus = process.exitStatus();
+        run.output = process.readAll();
+        if (measure == Measure::PeakMemory && run.output.endsWith('\n')) {
+            bool number = false;
+            run.peakKiB = run.output.trimmed().toLong(&number);
+            if (number)
+                run.output.clear();
+        }
+        return run;
+    }
+
+    static void verifyQuietEnd(const CheckupRun& run)
+    {
+        QVERIFY2(run.ended, "the checker kept running");
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.output, QByteArray());
+    }
+};
+
+} // namespace zorvik::testing

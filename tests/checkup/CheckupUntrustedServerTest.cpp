@@ -1,0 +1,118 @@
+#include "CheckupFixture.h"
+#include "GuiTestMain.h"
+
+using namespace zorvik::testing;
+
+namespace {
+
+constexpr qsizetype kLargeAnswerSize = 10 * 1024 * 1024;
+
+// A valid answer that comes a byte at a time, each well within the stall limit, and would take
+// four deadlines to arrive.
+HttpResponse tricklingAnswer()
+{
+    HttpResponse response;
+    response.piecePause = zorvik::build::kStallLimit / 4;
+    response.pieceSize = 1;
+    response.body = "4.1.0.0\r\n" +
+                    QByteArray(4 * (zorvik::build::kRequestDeadline / response.piecePause), '.');
+    return response;
+}
+
+} // namespace
+
+// The checker against a server it cannot trust (plain HTTP: anyone on the way can answer in the
+// server's place) in a temporary folder that others may write to.
+class CheckupUntrustedServerTest : public QObject, public CheckupFixture {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { prepare(); }
+    void init() { emptyExchangeFolder(); }
+    void cleanup() { server.reset(); }
+
+    void tricklingServerIsCutOffByTheDeadline()
+    {
+        startServer(tricklingAnswer());
+        verifyQuietEnd(runCheckup({QStringLiteral("zorvik"), QStringLiteral("true")}, kLongestRun));
+        QVERIFY(exchangeFolder.entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    void largeAnswerLeavesNoFile_data()
+    {
+        QTest::addColumn<bool>("lengthDeclared");
+        QTest::newRow("length declared") << true;
+        QTest::newRow("length not declared") << false;
+    }
+
+    // A 10 MB answer is no answer, and the checker never holds it: its peak memory is measured
+    // against its peak for a four-line answer in the same run.
+    void largeAnswerLeavesNoFile()
+    {
+        QFETCH(bool, lengthDeclared);
+        const QStringList arguments{QStringLiteral("zorvik"), QStringLiteral("true")};
+        startServer(HttpResponse::ok("4.1.0.0\r\nzorvik_setup.exe"));
+        const CheckupRun usual = runCheckup(arguments, kUsualRun, Measure::PeakMemory);
+        verifyQuietEnd(usual);
+        QVERIFY(QFile::remove(exchangeFile()));
+
+        HttpResponse large = HttpResponse::ok("4.1.0.0" + QByteArray(kLargeAnswerSize, '1'));
+        large.declareLength = lengthDeclared;
+        startServer(large);
+        const CheckupRun measured = runCheckup(arguments, kUsualRun, Measure::PeakMemory);
+
+        qInfo("peak memory: %ld KiB for the usual answer, %ld KiB for 10 MB", usual.peakKiB,
+              measured.peakKiB);
+        verifyQuietEnd(measured);
+        QVERIFY(exchangeFolder.entryList(QDir::Files | QDir::Hidden).isEmpty());
+        // Holding the answer once would take all of its size; what the connection buffers ahead
+        // of the checker stays well below that.
+        QVERIFY2(measured.peakKiB - usual.peakKiB < kLargeAnswerSize / 1024 / 2,
+                 "the checker's memory grew with the answer");
+    }
+
+    void plantedLinkIsReplacedNotFollowed()
+    {
+        QVERIFY(exchangeFolder.mkpath(QStringLiteral("other")));
+        const QString target = exchangeFolder.filePath(QStringLiteral("other/precious.txt"));
+        QVERIFY(writeFile(target, "precious"));
+        QVERIFY(QFile::link(target, exchangeFile()));
+        startServer(HttpResponse::ok("4.1.0.0"));
+
+        verifyQuietEnd(runCheckup({QStringLiteral("zorvik"), QStringLiteral("true")}));
+
+        QCOMPARE(readFile(target), QByteArray("precious"));
+        QVERIFY(!QFileInfo(exchangeFile()).isSymLink());
+        QCOMPARE(readFile(exchangeFile()), QByteArray("4.1.0.0"));
+        QCOMPARE(QFileInfo(exchangeFile()).permissions() &
+                     (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                 QFileDevice::Permissions());
+        QVERIFY(QDir(exchangeFolder.filePath(QStringLiteral("other"))).removeRecursively());
+    }
+
+    void redirectToAnotherHostIsNotFollowed_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("302") << 302;
+        QTest::newRow("307, the POST again") << 307;
+    }
+
+    void redirectToAnotherHostIsNotFollowed()
+    {
+        QFETCH(int, status);
+        const QUrl elsewhere(QStringLiteral("http://127.0.0.2:%1/resources/upcheck.php").arg(port));
+        TestHttpServer other;
+        QVERIFY(other.listen(port, QHostAddress(elsewhere.host())));
+        other.setDefaultResponse(HttpResponse::ok("4.1.0.0"));
+        startServer(HttpResponse::redirect(status, elsewhere.toEncoded()));
+
+        verifyQuietEnd(runCheckup({QStringLiteral("zorvik"), QStringLiteral("true")}));
+
+        QVERIFY(!server->requests().isEmpty());
+        QVERIFY(other.requests().isEmpty());
+        QVERIFY(exchangeFolder.entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+};
+
+ZORVIK_TEST_MAIN(CheckupUntrustedServerTest)
+#include "CheckupUntrustedServerTest.moc"
