@@ -19,7 +19,6 @@ namespace {
 const QColor kWindowColour(239, 238, 233);
 const QColor kNavy(0, 0, 128);
 
-
 template <typename Label>
 Label* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
                  const QColor& colour)
@@ -133,12 +132,12 @@ void TAboutBox::FormShow()
 
 void TAboutBox::Label5Click()
 {
-    OpenUrl(QUrl(QStringLiteral("http://") + update::websiteHost()));
+    OpenUrl(update::websiteAddress());
 }
 
 void TAboutBox::Label4Click()
 {
-    OpenUrl(QUrl(QStringLiteral("http://") + update::websiteHost() + QStringLiteral("/spenden.html")));
+    OpenUrl(update::websiteAddress(u"/spenden.html"));
 }
 
 void TAboutBox::OpenUrl(const QUrl& url)
