@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything twice (debug, and with AddressSanitizer/UndefinedBehaviorSanitizer) and runs
-# every test in both builds.
+# every test in both builds; then builds the Debian package and checks it installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,3 +10,4 @@ for preset in dev asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+bash scripts/check-package.sh
