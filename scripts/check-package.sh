@@ -25,7 +25,7 @@ finish() {
   if [ -n "$installed" ]; then
     bounded dpkg --remove zorvik >/dev/null
   fi
-  [ -n "$scratch" ] && rm -rf "$scratch"
+  rm -rf "$scratch"
 }
 trap finish EXIT
 
