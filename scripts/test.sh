@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything twice (debug, and with AddressSanitizer/UndefinedBehaviorSanitizer) and runs
-# every test in both builds; then runs every fuzz target for a minute.
+# every test in both builds; then runs every fuzz target for a minute,
+# builds the Debian package and checks it installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,3 +12,4 @@ for preset in dev asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 bash scripts/fuzz.sh
+bash scripts/check-package.sh

@@ -19,7 +19,6 @@ namespace {
 const QColor kWindowColour(239, 238, 233);
 const QColor kNavy(0, 0, 128);
 
-
 template <typename Label>
 Label* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
                  const QColor& colour)
@@ -94,7 +93,10 @@ void TAboutBox::createControls()
     LabelVersion->adjustSize();
 
     Label2 = makeCentredLine(this, "Label2", 142, QStringLiteral("Kfz-Steuer- und CO2-Rechner"));
-    Label3 = makeCentredLine(this, "Label3", 160, QStringLiteral("© 2026 zorvik-Entwickler"));
+    Label3 = makeCentredLine(this, "Label3", 160,
+                             QStringLiteral("© 2026 zorvik-Entwickler · Lizenz: GPL 3+"));
+    Label3->setToolTip(QStringLiteral(
+        "Freie Software unter der GNU General Public License, Version 3 oder später"));
     Label6 = makeCentredLine(this, "Label6", 176, QStringLiteral("Alle Rechte vorbehalten"));
 
     QFont linkFont = arial(12);
@@ -138,7 +140,8 @@ void TAboutBox::Label5Click()
 
 void TAboutBox::Label4Click()
 {
-    OpenUrl(QUrl(QStringLiteral("http://") + update::websiteHost() + QStringLiteral("/spenden.html")));
+    OpenUrl(
+        QUrl(QStringLiteral("http://") + update::websiteHost() + QStringLiteral("/spenden.html")));
 }
 
 void TAboutBox::OpenUrl(const QUrl& url)
