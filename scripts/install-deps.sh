@@ -8,8 +8,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libsodium-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth xdotool x11-utils imagemagick
   minisign poppler-utils binutils
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
-# Builds zorvik and checkup (release) and starts zorvik.
+# Builds zorvik and checkup (release) and starts zorvik. On a machine without a display it starts
+# zorvik on a virtual screen instead, saves a picture of its window into the build folder and says
+# where.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
 program=build/release/bin/zorvik
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  cat <<MSG
-zorvik is built ($program), but this machine has no display to show its window on.
-To see it here, start it on a virtual screen and take a picture:
-  xvfb-run -a -s '-screen 0 1280x1024x24' $program &
-or run: ../shared/tools/shot $program zorvik.png
-On a desktop, start $program directly.
-MSG
-  exit 1
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$program"
 fi
-exec "$program"
+
+picture=$PWD/build/release/zorvik.png
+rm -f "$picture"
+# On the virtual screen: wait for the window, give it a moment to paint, take its picture.
+xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' bash -c '
+  LANG=de_DE.UTF-8 "$1" >/dev/null 2>&1 &
+  program=$!
+  window=$(xdotool search --sync --onlyvisible --pid "$program" | head -n 1)
+  sleep 1
+  import -window "$window" "$2"
+  kill "$program"
+' run "$program" "$picture"
+echo "This machine has no display: zorvik ran on a virtual screen; a picture of its window is in"
+echo "  $picture"

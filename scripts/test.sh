@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the formatting, builds everything twice (debug, and with AddressSanitizer/
 # UndefinedBehaviorSanitizer) and runs every test in both builds; then runs every fuzz target for a
-# minute.
+# minute, builds the Debian package and checks it installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -13,3 +13,4 @@ for preset in dev asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 bash scripts/fuzz.sh
+bash scripts/check-package.sh

@@ -1,5 +1,6 @@
 #include "AboutPictures.h"
 
+#include "ProgramIcon.h"
 #include "WindowLook.h"
 
 #include <QLinearGradient>
@@ -12,44 +13,6 @@ namespace {
 
 const QColor kMaroon(128, 0, 0);
 const QColor kNavy(0, 0, 128);
-
-// A small saloon seen from the side, standing on `ground`.
-void drawCar(QPainter& p, qreal left, qreal ground, qreal length)
-{
-    const qreal u = length / 10;
-    QPainterPath body;
-    body.moveTo(left, ground - u * 1.2);
-    body.lineTo(left, ground - u * 2.6);
-    body.quadTo(left + u * 0.3, ground - u * 3.1, left + u * 1.6, ground - u * 3.2);
-    body.lineTo(left + u * 3.0, ground - u * 4.6);
-    body.quadTo(left + u * 5.0, ground - u * 5.4, left + u * 6.8, ground - u * 4.6);
-    body.lineTo(left + u * 8.2, ground - u * 3.3);
-    body.quadTo(left + u * 9.9, ground - u * 3.1, left + u * 10, ground - u * 2.0);
-    body.lineTo(left + u * 10, ground - u * 1.2);
-    body.closeSubpath();
-    QLinearGradient paint(0, ground - u * 5.4, 0, ground - u);
-    paint.setColorAt(0, kMaroon.lighter(150));
-    paint.setColorAt(1, kMaroon);
-    p.setPen(Qt::NoPen);
-    p.setBrush(paint);
-    p.drawPath(body);
-
-    QPainterPath windows;
-    windows.moveTo(left + u * 3.3, ground - u * 3.3);
-    windows.lineTo(left + u * 3.9, ground - u * 4.3);
-    windows.quadTo(left + u * 5.2, ground - u * 4.8, left + u * 6.5, ground - u * 4.3);
-    windows.lineTo(left + u * 7.4, ground - u * 3.3);
-    windows.closeSubpath();
-    p.setBrush(QColor(220, 232, 245));
-    p.drawPath(windows);
-
-    for (qreal centre : {left + u * 2.3, left + u * 7.7}) {
-        p.setBrush(QColor(40, 40, 40));
-        p.drawEllipse(QPointF(centre, ground - u * 1.1), u * 1.1, u * 1.1);
-        p.setBrush(QColor(190, 190, 190));
-        p.drawEllipse(QPointF(centre, ground - u * 1.1), u * 0.45, u * 0.45);
-    }
-}
 
 void drawHeart(QPainter& p, QPointF centre, qreal size, const QColor& colour)
 {
@@ -89,10 +52,8 @@ void drawDonationButton(QPainter& p, const QRectF& area, const QString& caption,
 QPixmap productLogo()
 {
     return drawnPixmap({195, 65}, [](QPainter& p, const QRectF& area) {
-        // A road under the car and the name beside it.
-        p.setPen(QPen(QColor(120, 120, 120), 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(4, 52), QPointF(76, 52));
-        drawCar(p, 6, 51, 68);
+        // The program's icon and the name beside it.
+        p.drawPixmap(QPointF(8, 0), programIcon().pixmap(64));
 
         p.setPen(kNavy);
         p.setFont(arial(24, true));

@@ -93,7 +93,10 @@ void TAboutBox::createControls()
     LabelVersion->adjustSize();
 
     Label2 = makeCentredLine(this, "Label2", 142, QStringLiteral("Kfz-Steuer- und CO2-Rechner"));
-    Label3 = makeCentredLine(this, "Label3", 160, QStringLiteral("© 2026 zorvik-Entwickler"));
+    Label3 = makeCentredLine(this, "Label3", 160,
+                             QStringLiteral("© 2026 zorvik-Entwickler · Lizenz: GPL 3+"));
+    Label3->setToolTip(QStringLiteral(
+        "Freie Software unter der GNU General Public License, Version 3 oder später"));
     Label6 = makeCentredLine(this, "Label6", 176, QStringLiteral("Alle Rechte vorbehalten"));
 
     QFont linkFont = arial(12);

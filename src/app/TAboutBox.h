@@ -20,7 +20,7 @@ public:
 
     QLabel* Label1 = nullptr; // product title
     QLabel* Label2 = nullptr; // what the program does
-    QLabel* Label3 = nullptr; // copyright holder
+    QLabel* Label3 = nullptr; // copyright holder and licence
     QPushButton* BitBtn1 = nullptr;
     QLabel* LabelRelease = nullptr;
     ClickableImage* Label5 = nullptr; // web site link

@@ -1,6 +1,7 @@
 // Showing and closing the main window, its title strip, "Neu" and the field handlers.
 #include "TFormRechner.h"
 
+#include "FileLocations.h"
 #include "Folders.h"
 #include "Shell.h"
 #include "UpdateProtocol.h"
@@ -43,8 +44,9 @@ void TFormRechner::formFileLocations()
         ProgramFolder += QLatin1Char('/');
     ProgramFileName = program.fileName();
     UpdateExchangeFilePath = update::exchangeFilePath(ProgramFileName);
-    CheckerFile = ProgramFolder + QStringLiteral("checkup");
-    HelpFile = ProgramFolder + QStringLiteral("hilfe/index.html");
+    const CompanionFiles companions = companionFiles(ProgramFolder);
+    CheckerFile = companions.checkerFile;
+    HelpFile = companions.helpStartPage;
 
     // The data folder is where the file dialogs start; without it, the program's own folder.
     const QString dataFolder = QDir(userDataFolder()).filePath(QStringLiteral("melvast"));

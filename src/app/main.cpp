@@ -1,11 +1,14 @@
+#include "BuildSettings.h"
 #include "ErrorHandlingApplication.h"
 #include "GermanQtTranslations.h"
+#include "ProgramIcon.h"
 #include "TAboutBox.h"
 #include "TFormMess.h"
 #include "TFormRechner.h"
 #include "TFormUmrech.h"
 #include "TFormUpdate.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
@@ -29,6 +32,10 @@ int main(int argc, char** argv)
     zorvik::ErrorHandlingApplication app(argc, argv);
     zorvik::installGermanQtTranslations(app);
     substituteMissingFonts();
+    // The desktop matches the windows to the menu entry of that name (on X11 by the window class,
+    // which is the program's name, as the entry's StartupWMClass says).
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(zorvik::build::kAppId));
+    QApplication::setWindowIcon(zorvik::programIcon());
 
     // Created once, hidden, in this order, and reused until the program ends.
     zorvik::TFormRechner rechner;

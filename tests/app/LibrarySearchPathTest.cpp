@@ -80,12 +80,13 @@ private Q_SLOTS:
     void noUnsafeLibraryFolder_data()
     {
         QTest::addColumn<QString>("program");
-        for (const QString& name : kPrograms) {
+        for (const QString& name : kPrograms)
             QTest::addRow("%s as built", qPrintable(name))
                 << QDir(qEnvironmentVariable("ZORVIK_BIN_DIR")).filePath(name);
-            QTest::addRow("%s installed", qPrintable(name))
-                << QDir(m_installed.path()).filePath(QStringLiteral("bin/") + name);
-        }
+        const QDir installed(m_installed.path());
+        QTest::addRow("zorvik installed") << installed.filePath(QStringLiteral("bin/zorvik"));
+        QTest::addRow("checkup installed")
+            << installed.filePath(QStringLiteral("libexec/zorvik/checkup"));
     }
 
     void noUnsafeLibraryFolder()

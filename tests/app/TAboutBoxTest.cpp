@@ -1,6 +1,7 @@
 #include "TAboutBox.h"
 #include "ClickableImage.h"
 #include "GuiTestMain.h"
+#include "ProgramIcon.h"
 #include "ServerHosts.h"
 #include "ShellRecorder.h"
 
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void linksShowThePointingHand();
     void everyShowingHidesTheSecondDonationPicture();
     void okAndEnterCloseTheBox();
+    void programIconComesInEveryRenderedSize();
 };
 
 void TAboutBoxTest::clickOpensTheLinkInTheBrowser_data()
@@ -118,6 +120,14 @@ void TAboutBoxTest::okAndEnterCloseTheBox()
              int(QDialog::Accepted));
     QCOMPARE(execAnswering(box, [&box] { QTest::keyClick(&box, Qt::Key_Return); }),
              int(QDialog::Accepted));
+}
+
+void TAboutBoxTest::programIconComesInEveryRenderedSize()
+{
+    // The sizes are built into the program, for its windows and the logo.
+    const QList<QSize> sizes = zorvik::programIcon().availableSizes();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
 }
 
 ZORVIK_GUI_TEST_MAIN(TAboutBoxTest)

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Starts an installed zorvik on a virtual screen and checks what a desktop user relies on: its
+# window appears, with the class and icon the menu entry expects; it starts its checker from the
+# install folders; F1 opens its help from there.
+#   scripts/check-installed.sh PREFIX      (PREFIX/bin/zorvik is the program)
+# Needs Xvfb, xdotool and xprop. Waits as long as each step takes; the caller bounds the time.
+set -euo pipefail
+prefix=$(cd "${1:?usage: check-installed.sh PREFIX}" && pwd)
+program=$prefix/bin/zorvik
+entry=$prefix/share/applications/de.zorvik.zorvik.desktop
+
+work=$(mktemp -d)
+server=""
+started=""
+finish() {
+  [ -n "$started" ] && kill "$started" 2>/dev/null
+  [ -n "$server" ] && kill "$server" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap finish EXIT
+fail() {
+  echo "check-installed: $*" >&2
+  exit 1
+}
+# Whether a process runs the checker: it outlives the program, and its request must be over
+# before anything else may listen at the update server's address.
+checker_running() {
+  [ -n "$(find /proc/[0-9]*/exe -maxdepth 0 -lname "$checker" 2>/dev/null)" ]
+}
+
+[ -x "$program" ] || fail "no program at $program"
+[ -f "$entry" ] || fail "no menu entry at $entry"
+checker=$prefix/libexec/zorvik/checkup
+[ -x "$checker" ] || fail "no checker at $checker"
+[ ! -e "$prefix/bin/checkup" ] || fail "a checker lies beside the program, where it does not belong"
+window_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+
+# Only the checker deletes an exchange file while the program runs: one planted here shows that
+# the program found and started it.
+mkdir -p "$work/tmp" "$work/home" "$work/bin"
+echo 0.0.0.1 >"$work/tmp/zorvik.dat"
+# The desktop's opener stands in for the browser and writes down what it was given.
+cat >"$work/bin/xdg-open" <<OPENER
+#!/bin/sh
+printf '%s\n' "\$1" >>"$work/opened"
+OPENER
+chmod +x "$work/bin/xdg-open"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+server=$!
+while [ ! -s "$work/display" ]; do
+  kill -0 "$server" 2>/dev/null || fail "Xvfb did not start"
+  sleep 0.1
+done
+export DISPLAY=":$(cat "$work/display")"
+
+# A clean desktop session: no desktop named, so Qt hands links to xdg-open from PATH.
+env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u BROWSER \
+  PATH="$work/bin:/usr/bin:/bin" HOME="$work/home" TMPDIR="$work/tmp" \
+  XDG_DATA_HOME="$work/home/data" XDG_CONFIG_HOME="$work/home/config" \
+  LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb "$program" >"$work/output" 2>&1 &
+started=$!
+
+window=$(xdotool search --sync --onlyvisible --pid "$started" | head -n 1)
+echo "window $window of $program is shown"
+class=$(xprop -id "$window" WM_CLASS)
+[[ "$class" == *"\"$window_class\""* ]] || fail "$class is not the menu entry's $window_class"
+
+while [ -e "$work/tmp/zorvik.dat" ]; do
+  kill -0 "$started" 2>/dev/null || fail "the program ended: $(cat "$work/output")"
+  sleep 0.1
+done
+echo "the checker $checker ran"
+
+xdotool windowfocus --sync "$window"
+xdotool key --window "$window" F1
+while [ ! -s "$work/opened" ]; do sleep 0.1; done
+help=$(head -n 1 "$work/opened")
+[ "$help" = "file://$prefix/share/zorvik/hilfe/index.html" ] || fail "F1 opened $help"
+[ -f "${help#file://}" ] || fail "F1 opened $help, which is missing"
+echo "F1 opens $help"
+# Asked only now: the icon may follow the window's first showing.
+icon=$(xprop -id "$window" _NET_WM_ICON)
+[[ "$icon" == *"Icon ("* ]] || fail "the window carries no icon: $icon"
+echo "the window carries the program's icon and the class $window_class"
+while checker_running; do sleep 0.1; done

@@ -1,0 +1,17 @@
+#include "ProgramIcon.h"
+
+#include <QDirIterator>
+
+namespace zorvik {
+
+QIcon programIcon()
+{
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
+    return icon;
+}
+
+} // namespace zorvik

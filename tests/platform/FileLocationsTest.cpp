@@ -1,0 +1,104 @@
+#include "FileLocations.h"
+#include "TestMain.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace zorvik;
+
+namespace {
+
+const InstalledLayout kGnuLayout{QStringLiteral("../libexec/zorvik"),
+                                 QStringLiteral("../share/zorvik/hilfe")};
+
+} // namespace
+
+class FileLocationsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void companionsFollowTheProgram_data();
+    void companionsFollowTheProgram();
+    void builtInLayoutIsRelative();
+};
+
+void FileLocationsTest::companionsFollowTheProgram_data()
+{
+    QTest::addColumn<QString>("programFolder");
+    QTest::addColumn<InstalledLayout>("layout");
+    QTest::addColumn<QStringList>("existingFiles");
+    QTest::addColumn<QString>("checkerFile");
+    QTest::addColumn<QString>("helpStartPage");
+
+    const QString usrChecker = QStringLiteral("/usr/libexec/zorvik/checkup");
+    const QString usrHelp = QStringLiteral("/usr/share/zorvik/hilfe/index.html");
+    const QString buildChecker = QStringLiteral("/src/build/dev/bin/checkup");
+    const QString buildHelp = QStringLiteral("/src/build/dev/bin/hilfe/index.html");
+
+    QTest::newRow("package in /usr")
+        << "/usr/bin" << kGnuLayout << QStringList{usrChecker, usrHelp} << usrChecker << usrHelp;
+    QTest::newRow("folder with a trailing slash")
+        << "/usr/bin/" << kGnuLayout << QStringList{usrChecker, usrHelp} << usrChecker << usrHelp;
+    const QString own = QStringLiteral("/home/anna/Meine Programme/zorvik");
+    QTest::newRow("any prefix, blanks in it")
+        << own + QStringLiteral("/bin") << kGnuLayout
+        << QStringList{own + QStringLiteral("/libexec/zorvik/checkup"),
+                       own + QStringLiteral("/share/zorvik/hilfe/index.html")}
+        << own + QStringLiteral("/libexec/zorvik/checkup")
+        << own + QStringLiteral("/share/zorvik/hilfe/index.html");
+    QTest::newRow("other install folders")
+        << "/opt/zorvik/bin"
+        << InstalledLayout{QStringLiteral("../lib/zorvik"), QStringLiteral("../doc/hilfe")}
+        << QStringList{QStringLiteral("/opt/zorvik/lib/zorvik/checkup"),
+                       QStringLiteral("/opt/zorvik/doc/hilfe/index.html")}
+        << "/opt/zorvik/lib/zorvik/checkup"
+        << "/opt/zorvik/doc/hilfe/index.html";
+    QTest::newRow("build tree") << "/src/build/dev/bin" << kGnuLayout
+                                << QStringList{buildChecker, buildHelp} << buildChecker
+                                << buildHelp;
+    QTest::newRow("installed layout before what lies beside")
+        << "/usr/bin" << kGnuLayout
+        << QStringList{usrChecker, usrHelp, QStringLiteral("/usr/bin/checkup"),
+                       QStringLiteral("/usr/bin/hilfe/index.html")}
+        << usrChecker << usrHelp;
+    QTest::newRow("each companion on its own")
+        << "/usr/bin" << kGnuLayout
+        << QStringList{usrChecker, QStringLiteral("/usr/bin/hilfe/index.html")} << usrChecker
+        << "/usr/bin/hilfe/index.html";
+    QTest::newRow("nothing there: beside the program, as before")
+        << "/src/build/dev/tests/bin" << kGnuLayout << QStringList{}
+        << "/src/build/dev/tests/bin/checkup"
+        << "/src/build/dev/tests/bin/hilfe/index.html";
+    QTest::newRow("a help folder alone is no help")
+        << "/usr/bin" << kGnuLayout
+        << QStringList{usrChecker, QStringLiteral("/usr/share/zorvik/hilfe")} << usrChecker
+        << "/usr/bin/hilfe/index.html";
+}
+
+void FileLocationsTest::companionsFollowTheProgram()
+{
+    QFETCH(QString, programFolder);
+    QFETCH(InstalledLayout, layout);
+    QFETCH(QStringList, existingFiles);
+    QFETCH(QString, checkerFile);
+    QFETCH(QString, helpStartPage);
+
+    const QSet<QString> files(existingFiles.cbegin(), existingFiles.cend());
+    const CompanionFiles companions = companionFiles(
+        programFolder, layout, [&files](const QString& path) { return files.contains(path); });
+
+    QCOMPARE(companions.checkerFile, checkerFile);
+    QCOMPARE(companions.helpStartPage, helpStartPage);
+}
+
+void FileLocationsTest::builtInLayoutIsRelative()
+{
+    // An absolute folder would tie the program to the prefix it was built for.
+    const InstalledLayout layout = builtInLayout();
+    QCOMPARE(layout.checkerFolder, QStringLiteral("../libexec/zorvik"));
+    QCOMPARE(layout.helpFolder, QStringLiteral("../share/zorvik/hilfe"));
+}
+
+ZORVIK_TEST_MAIN(FileLocationsTest)
+
+#include "FileLocationsTest.moc"
