@@ -8,6 +8,7 @@
 #include "FileDownload.h"
 #include "Folders.h"
 #include "GradientFill.h"
+#include "LinkLabel.h"
 #include "LocalAddress.h"
 #include "MessageDialogs.h"
 #include "OnlineState.h"
@@ -24,7 +25,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QToolButton>
@@ -93,6 +93,8 @@ TFormUpdate::TFormUpdate(QWidget* parent)
 {
     setObjectName(QStringLiteral("FormUpdate"));
     setWindowTitle(QString());
+    // Without a caption, screen readers name the dialog by its heading.
+    setAccessibleName(QStringLiteral("Updates"));
     setModal(true);
     setFixedSize(494, 307);
     setBackground(this, kDialogColour);
@@ -101,7 +103,7 @@ TFormUpdate::TFormUpdate(QWidget* parent)
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormUpdate::BitBtn1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TFormUpdate::BitBtn2Click);
-    Label5->installEventFilter(this);
+    connect(Label5, &LinkLabel::clicked, this, &TFormUpdate::Label5Click);
 }
 
 TFormUpdate::~TFormUpdate() = default;
@@ -149,7 +151,7 @@ void TFormUpdate::createControls()
     SpeedButton2 =
         makeFlatButton(this, "SpeedButton2", {256, 242, 180, 25}, QStringLiteral("Cancel"));
 
-    Label5 = named(new QLabel(this), "Label5");
+    Label5 = named(new LinkLabel(this), "Label5");
     Label5->setGeometry(0, 279, 493, 15);
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setCursor(Qt::PointingHandCursor);
@@ -166,17 +168,6 @@ void TFormUpdate::showEvent(QShowEvent* event)
     setAttribute(Qt::WA_Moved);
     if (!event->spontaneous())
         FormShow();
-}
-
-bool TFormUpdate::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Label5 && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            Label5->rect().contains(mouse->position().toPoint()))
-            Label5Click();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TFormUpdate::FormShow()
