@@ -8,6 +8,7 @@ packages=(
   libsodium-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdotool
   minisign poppler-utils binutils
 )
 

@@ -149,7 +149,7 @@ TFormRechner::TFormRechner(QWidget* parent)
     setTabOrder();
     nameControlsForScreenReaders();
     connectHandlers();
-    new PopupMenuKeys(this, [this] { Image1Click(); });
+    new PopupMenuKeys(this, [this] { openMenuFromKeyboard(); });
 
     TimerUpdate = named(new QTimer(this), "TimerUpdate");
     TimerUpdate->setInterval(5000);
@@ -269,7 +269,7 @@ void TFormRechner::connectHandlers()
     connect(Image1, &QToolButton::clicked, this, &TFormRechner::Image1Click);
     connect(Image2, &QToolButton::clicked, this, &TFormRechner::Image2Click);
     connect(Image3, &QToolButton::clicked, this, &TFormRechner::Image3Click);
-    connect(MenuKey, &QAction::triggered, this, &TFormRechner::Image1Click);
+    connect(MenuKey, &QAction::triggered, this, &TFormRechner::openMenuFromKeyboard);
     connect(Hilfe1, &QAction::triggered, this, &TFormRechner::Inhalt1Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TFormRechner::BitBtn2Click);
     connect(Beenden1, &QAction::triggered, this, &TFormRechner::BitBtn2Click);

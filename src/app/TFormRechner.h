@@ -168,6 +168,8 @@ private:
     // Keyboard and screen reader access (TFormRechnerKeys.cpp)
     void createMenu();
     void createActionShortcuts();
+    // The menu as Image1 opens it, with its first item chosen so that a screen reader speaks it.
+    void openMenuFromKeyboard();
     void setTabOrder();
     void nameControlsForScreenReaders();
     // The unit of the yearly CO2 changes with its size; the field's spoken name follows it.

@@ -5,7 +5,9 @@
 #include "VehicleLists.h"
 #include "WindowLook.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -48,6 +50,18 @@ void TFormRechner::createMenu()
     addSeparator("N2");
     Beenden1 = addItem("Beenden1", QStringLiteral("&Beenden"));
 
+    // Closing, the menu hands the focus back to the field without telling assistive tools, as it
+    // never took it (Qt); they are told once the menu is gone.
+    connect(
+        PopupMenu, &QMenu::aboutToHide, this,
+        [this] {
+            if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == this) {
+                QAccessibleEvent event(focus, QAccessible::Focus);
+                QAccessible::updateAccessibility(&event);
+            }
+        },
+        Qt::QueuedConnection);
+
     // Items whose window is not attached stay disabled (attachWindows).
     for (QAction* item : {Open1, Speichern1, Drucken2, Umrechnen1, Update1, ber1})
         item->setEnabled(false);
@@ -63,6 +77,12 @@ void TFormRechner::createActionShortcuts()
     Hilfe1->setShortcut(QKeySequence(Qt::Key_F1));
     // The menu is hidden most of the time; the window carries the keys.
     addActions({MenuKey, Open1, Speichern1, Drucken2, Hilfe1});
+}
+
+void TFormRechner::openMenuFromKeyboard()
+{
+    Image1Click();
+    PopupMenu->setActiveAction(PopupMenu->actions().constFirst());
 }
 
 void TFormRechner::setTabOrder()
@@ -100,6 +120,10 @@ void TFormRechner::nameControlsForScreenReaders()
     };
     for (const auto& [control, name] : names)
         control->setAccessibleName(name);
+    // Some platforms name a list by its current item and the label it is given.
+    Label2->setBuddy(EditMonat);
+    Label9->setBuddy(ComboBox2);
+    Label7->setBuddy(ComboBox1);
     nameCo2TotalField();
 }
 

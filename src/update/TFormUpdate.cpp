@@ -127,6 +127,7 @@ void TFormUpdate::createControls()
     MemoInfo = named(new QPlainTextEdit(this), "MemoInfo");
     MemoInfo->setGeometry(18, 26, 461, 178);
     MemoInfo->setReadOnly(true);
+    MemoInfo->setAccessibleName(QStringLiteral("Updateinformationen"));
     MemoInfo->setFont(tahoma(13));
     // A soft lowered bevel in place of a border.
     MemoInfo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; "
