@@ -1,8 +1,8 @@
 #include "TFormRechner.h"
 
+#include "FlatButton.h"
 #include "Glyphs.h"
 #include "PopupMenuKeys.h"
-#include "TitleStripButton.h"
 #include "UpperCaseValidator.h"
 #include "VehicleLists.h"
 #include "WindowLook.h"
@@ -77,16 +77,19 @@ QComboBox* makeList(QWidget* parent, const char* name, QRect geometry, const QSt
     return list;
 }
 
+// The calculation buttons raise under the mouse; the pictures of the title strip look as bare
+// pictures whatever the mouse does. Their hints, where they have them, are also their names.
 QToolButton* makePictureButton(QWidget* parent, const char* name, QRect geometry,
-                               const QPixmap& glyph, const QString& hint)
+                               const QPixmap& glyph, const QString& accessibleName,
+                               FlatButton::Look look = FlatButton::Look::Raised)
 {
-    auto* button = named(new QToolButton(parent), name);
+    auto* button = named(new FlatButton(look, parent), name);
     button->setGeometry(geometry);
-    button->setAutoRaise(true);
     button->setIcon(QIcon(glyph));
     button->setIconSize(glyph.size());
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
+    button->setAccessibleName(accessibleName);
+    if (look == FlatButton::Look::Raised)
+        button->setToolTip(accessibleName);
     return button;
 }
 
@@ -96,21 +99,11 @@ QToolButton* makePanelButton(QWidget* parent, QFrame** panel, const char* panelN
     *panel = named(new QFrame(parent), panelName);
     (*panel)->setGeometry(geometry);
     (*panel)->setFrameShape(QFrame::StyledPanel);
-    auto* button = named(new QToolButton(*panel), name);
+    auto* button = named(new FlatButton(FlatButton::Look::Raised, *panel), name);
     button->setGeometry(0, 0, geometry.width(), geometry.height());
-    button->setAutoRaise(true);
     button->setText(caption);
     button->setFont(tahoma(13));
     button->setAccessibleName(caption);
-    return button;
-}
-
-QToolButton* makeTitleButton(QWidget* parent, const char* name, QRect geometry,
-                             const QPixmap& glyph, const QString& accessibleName)
-{
-    auto* button = named(new TitleStripButton(glyph, parent), name);
-    button->setGeometry(geometry);
-    button->setAccessibleName(accessibleName);
     return button;
 }
 
@@ -172,12 +165,12 @@ void TFormRechner::createControls()
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     Panel1->installEventFilter(this);
 
-    Image1 =
-        makeTitleButton(Panel1, "Image1", {10, 0, 30, 30}, menuGlyph(26), QStringLiteral("Menü"));
-    Image3 = makeTitleButton(Panel1, "Image3", {284, 2, 28, 28}, minimiseGlyph(20),
-                             QStringLiteral("Minimieren"));
-    Image2 = makeTitleButton(Panel1, "Image2", {313, 2, 28, 28}, closeGlyph(20),
-                             QStringLiteral("Schließen"));
+    Image1 = makePictureButton(Panel1, "Image1", {10, 0, 30, 30}, menuGlyph(26),
+                               QStringLiteral("Menü"), FlatButton::Look::Plain);
+    Image3 = makePictureButton(Panel1, "Image3", {284, 2, 28, 28}, minimiseGlyph(20),
+                               QStringLiteral("Minimieren"), FlatButton::Look::Plain);
+    Image2 = makePictureButton(Panel1, "Image2", {313, 2, 28, 28}, closeGlyph(20),
+                               QStringLiteral("Schließen"), FlatButton::Look::Plain);
 
     Label1 = makeLabel(this, "Label1", captions.plate, {46, 56});
     EditKennzeichen = makeEdit(this, "EditKennzeichen", {45, 71, 121, 21});

@@ -6,6 +6,7 @@
 #include "DateText.h"
 #include "DownloadFigures.h"
 #include "FileDownload.h"
+#include "FlatButton.h"
 #include "Folders.h"
 #include "GradientFill.h"
 #include "LinkLabel.h"
@@ -77,9 +78,8 @@ void setTextColour(QWidget* widget, const QColor& colour)
 QToolButton* makeFlatButton(QWidget* parent, const char* name, QRect geometry,
                             const QString& caption)
 {
-    auto* button = named(new QToolButton(parent), name);
+    auto* button = named(new FlatButton(FlatButton::Look::Raised, parent), name);
     button->setGeometry(geometry);
-    button->setAutoRaise(true);
     button->setText(caption);
     button->setFont(tahoma(11));
     return button;

@@ -15,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 
 # Every wait looks this many times, a short pause apart, before it gives up: generous, so that a
 # loaded machine only makes the test slower.
@@ -317,7 +318,7 @@ def type_displacement(reader):
     check(reader.text_of(displacement) == "1900", "typed value lost to the menu")
 
 
-def reach_every_menu_item(reader, main):
+def reach_every_menu_item(reader):
     """Opens the menu with each of its keys in turn and picks every item by its accelerator."""
     openers = [(MENU, 0), (F10, SHIFT_MASK), (ALT, 0)]
     dialogs = [("f", "Öffnen"), ("s", "Speichern unter"), ("d", "Drucken"),
@@ -335,8 +336,7 @@ def reach_every_menu_item(reader, main):
                 every_control_has_a_name(reader, dialog)
             close_and_return(reader, dialog)
         elif letter == "h":
-            reader.until("the help page", lambda: any(
-                line.endswith("/hilfe/index.html") for line in reader.desktop.opened_lines()))
+            reader.until("the help", lambda: len(reader.desktop.opened_lines()) == 2)
             reader.wait_for_focus("text", "Hubraum, ccm")
         else:
             reader.until("zorvik to end", lambda: reader.desktop.zorvik.poll() is not None)
@@ -358,9 +358,10 @@ def shortcuts_reach_their_actions(reader):
                                      (ord("p"), CONTROL_MASK, "Drucken")):
         reader.key(keysym, modifiers)
         close_and_return(reader, reader.window(title))
-    helps = len(reader.desktop.opened_lines())
     reader.key(F1)
-    reader.until("the help by F1", lambda: len(reader.desktop.opened_lines()) == helps + 1)
+    page = reader.until("the help by F1", reader.desktop.opened_lines)[0]
+    check(page.startswith("file://") and os.path.isfile(urllib.parse.urlparse(page).path),
+          "help opened as " + page)
 
 
 def main():
@@ -378,7 +379,7 @@ def main():
         # From here on the focus stays in the displacement field with a value typed in.
         type_displacement(reader)
         shortcuts_reach_their_actions(reader)
-        reach_every_menu_item(reader, main_window)
+        reach_every_menu_item(reader)
     finally:
         desktop.stop()
     print("1 passed, 0 failed")
