@@ -61,6 +61,7 @@ void TFormRechner::BitBtn4Click(QObject* sender)
     const ScaledMass mass = scaleMass(*total);
     LabelGramm->setText(mass.unit);
     LabelGramm->adjustSize();
+    nameCo2TotalField();
     EditCOtotal->setText(formatFixed(mass.value, 1));
 }
 
