@@ -4,7 +4,7 @@
 #include "WindowLook.h"
 
 #include "AboutPictures.h"
-#include "ClickableImage.h"
+#include "LinkLabel.h"
 #include "Shell.h"
 
 #include <QLabel>
@@ -31,10 +31,10 @@ Label* makeLabel(QWidget* parent, const char* name, const QString& text, const Q
 }
 
 // A picture that leads to a web page: the pointing hand shows that it can be clicked.
-ClickableImage* makeLinkPicture(QWidget* parent, const char* name, QPoint position,
-                                const QPixmap& picture, const QString& accessibleName)
+LinkLabel* makeLinkPicture(QWidget* parent, const char* name, QPoint position,
+                           const QPixmap& picture, const QString& accessibleName)
 {
-    auto* image = new ClickableImage(parent);
+    auto* image = new LinkLabel(parent);
     image->setObjectName(QLatin1String(name));
     image->setPixmap(picture);
     image->setAlignment(Qt::AlignCenter);
@@ -66,10 +66,10 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     createControls();
 
-    connect(Image1, &ClickableImage::clicked, this, &TAboutBox::Label5Click);
-    connect(Label5, &ClickableImage::clicked, this, &TAboutBox::Label5Click);
-    connect(ImageD, &ClickableImage::clicked, this, &TAboutBox::Label4Click);
-    connect(ImageE, &ClickableImage::clicked, this, &TAboutBox::Label4Click);
+    connect(Image1, &LinkLabel::clicked, this, &TAboutBox::Label5Click);
+    connect(Label5, &LinkLabel::clicked, this, &TAboutBox::Label5Click);
+    connect(ImageD, &LinkLabel::clicked, this, &TAboutBox::Label4Click);
+    connect(ImageE, &LinkLabel::clicked, this, &TAboutBox::Label4Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TAboutBox::accept);
 }
 
@@ -101,7 +101,7 @@ void TAboutBox::createControls()
 
     QFont linkFont = arial(12);
     linkFont.setUnderline(true);
-    Label5 = makeLabel<ClickableImage>(this, "Label5", update::websiteHost(), linkFont, Qt::blue);
+    Label5 = makeLabel<LinkLabel>(this, "Label5", update::websiteHost(), linkFont, Qt::blue);
     Label5->setGeometry(8, 198, 233, 15);
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setCursor(Qt::PointingHandCursor);
@@ -123,6 +123,8 @@ void TAboutBox::createControls()
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(25, 329, 195, 30);
     BitBtn1->setDefault(true);
+    // The box opens on OK, so that Enter closes it; Tab then reaches the links.
+    BitBtn1->setFocus();
 }
 
 void TAboutBox::FormShow()

@@ -8,7 +8,7 @@ class QUrl;
 
 namespace zorvik {
 
-class ClickableImage;
+class LinkLabel;
 
 // The about box: product title, the program's version, copyright, and links to the maker's web
 // site and donation page. The main window sets the version before every opening.
@@ -23,13 +23,13 @@ public:
     QLabel* Label3 = nullptr; // copyright holder and licence
     QPushButton* BitBtn1 = nullptr;
     QLabel* LabelRelease = nullptr;
-    ClickableImage* Label5 = nullptr; // web site link
+    LinkLabel* Label5 = nullptr; // web site link
     QLabel* LabelVersion = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label8 = nullptr;
-    ClickableImage* ImageE = nullptr;
-    ClickableImage* ImageD = nullptr;
-    ClickableImage* Image1 = nullptr; // logo
+    LinkLabel* ImageE = nullptr;
+    LinkLabel* ImageD = nullptr;
+    LinkLabel* Image1 = nullptr; // logo
 
     void FormShow();
     // Open the web site and the donation page.

@@ -1,21 +1,20 @@
 #include "TFormRechner.h"
 
-#include "ClickableImage.h"
+#include "FlatButton.h"
 #include "Glyphs.h"
+#include "PopupMenuKeys.h"
 #include "UpperCaseValidator.h"
 #include "VehicleLists.h"
 #include "WindowLook.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPainterPath>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -43,15 +42,13 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint
 
 enum class Digits { Any, Only };
 
-QLineEdit* makeEdit(QWidget* parent, const char* name, QRect geometry,
-                    const QString& accessibleName, Digits digits = Digits::Any,
+QLineEdit* makeEdit(QWidget* parent, const char* name, QRect geometry, Digits digits = Digits::Any,
                     const QColor& textColour = kNavy)
 {
     auto* edit = named(new QLineEdit(parent), name);
     edit->setGeometry(geometry);
     edit->setFrame(false);
     edit->setFont(tahoma(13));
-    edit->setAccessibleName(accessibleName);
     setColour(edit, QPalette::Base, Qt::white);
     setColour(edit, QPalette::Text, textColour);
     // A soft lowered bevel in place of a frame.
@@ -71,28 +68,28 @@ void makeComputed(QLineEdit* edit)
         QLatin1String("QLineEdit {"), QLatin1String("QLineEdit { background: #e9e9e9;")));
 }
 
-QComboBox* makeList(QWidget* parent, const char* name, QRect geometry, const QStringList& items,
-                    const QString& accessibleName)
+QComboBox* makeList(QWidget* parent, const char* name, QRect geometry, const QStringList& items)
 {
     auto* list = named(new QComboBox(parent), name);
     list->addItems(items);
     list->setGeometry(geometry);
     list->setFont(tahoma(13));
-    list->setAccessibleName(accessibleName);
     return list;
 }
 
+// The calculation buttons raise under the mouse; the pictures of the title strip look as bare
+// pictures whatever the mouse does. Their hints, where they have them, are also their names.
 QToolButton* makePictureButton(QWidget* parent, const char* name, QRect geometry,
-                               const QPixmap& glyph, const QString& hint)
+                               const QPixmap& glyph, const QString& accessibleName,
+                               FlatButton::Look look = FlatButton::Look::Raised)
 {
-    auto* button = named(new QToolButton(parent), name);
+    auto* button = named(new FlatButton(look, parent), name);
     button->setGeometry(geometry);
-    button->setAutoRaise(true);
     button->setIcon(QIcon(glyph));
     button->setIconSize(glyph.size());
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(accessibleName);
+    if (look == FlatButton::Look::Raised)
+        button->setToolTip(accessibleName);
     return button;
 }
 
@@ -102,26 +99,29 @@ QToolButton* makePanelButton(QWidget* parent, QFrame** panel, const char* panelN
     *panel = named(new QFrame(parent), panelName);
     (*panel)->setGeometry(geometry);
     (*panel)->setFrameShape(QFrame::StyledPanel);
-    auto* button = named(new QToolButton(*panel), name);
+    auto* button = named(new FlatButton(FlatButton::Look::Raised, *panel), name);
     button->setGeometry(0, 0, geometry.width(), geometry.height());
-    button->setAutoRaise(true);
     button->setText(caption);
     button->setFont(tahoma(13));
     button->setAccessibleName(caption);
-    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
-ClickableImage* makeTitleImage(QWidget* parent, const char* name, QRect geometry,
-                               const QPixmap& glyph, const QString& accessibleName)
+// Fields that empty or calculate on entry do so only when the user moves into them, not when the
+// focus comes back after a menu, a dialog or another window: that would lose what was typed.
+bool userMovedInto(const QEvent* event)
 {
-    auto* image = named(new ClickableImage(parent), name);
-    image->setGeometry(geometry);
-    image->setPixmap(glyph);
-    image->setAlignment(Qt::AlignCenter);
-    image->setAccessibleName(accessibleName);
-    image->setAttribute(Qt::WA_TranslucentBackground);
-    return image;
+    if (event->type() != QEvent::FocusIn)
+        return false;
+    switch (static_cast<const QFocusEvent*>(event)->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -138,8 +138,11 @@ TFormRechner::TFormRechner(QWidget* parent)
 
     createControls();
     createMenu();
+    createActionShortcuts();
     setTabOrder();
+    nameControlsForScreenReaders();
     connectHandlers();
+    new PopupMenuKeys(this, [this] { openMenuFromKeyboard(); });
 
     TimerUpdate = named(new QTimer(this), "TimerUpdate");
     TimerUpdate->setInterval(5000);
@@ -162,67 +165,62 @@ void TFormRechner::createControls()
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     Panel1->installEventFilter(this);
 
-    Image1 =
-        makeTitleImage(Panel1, "Image1", {10, 0, 30, 30}, menuGlyph(26), QStringLiteral("Menü"));
-    Image3 = makeTitleImage(Panel1, "Image3", {284, 2, 28, 28}, minimiseGlyph(20),
-                            QStringLiteral("Minimieren"));
-    Image2 = makeTitleImage(Panel1, "Image2", {313, 2, 28, 28}, closeGlyph(20),
-                            QStringLiteral("Schließen"));
+    Image1 = makePictureButton(Panel1, "Image1", {10, 0, 30, 30}, menuGlyph(26),
+                               QStringLiteral("Menü"), FlatButton::Look::Plain);
+    Image3 = makePictureButton(Panel1, "Image3", {284, 2, 28, 28}, minimiseGlyph(20),
+                               QStringLiteral("Minimieren"), FlatButton::Look::Plain);
+    Image2 = makePictureButton(Panel1, "Image2", {313, 2, 28, 28}, closeGlyph(20),
+                               QStringLiteral("Schließen"), FlatButton::Look::Plain);
 
     Label1 = makeLabel(this, "Label1", captions.plate, {46, 56});
-    EditKennzeichen = makeEdit(this, "EditKennzeichen", {45, 71, 121, 21}, Label1->text());
+    EditKennzeichen = makeEdit(this, "EditKennzeichen", {45, 71, 121, 21});
     EditKennzeichen->setValidator(new UpperCaseValidator(EditKennzeichen));
 
     Label2 = makeLabel(this, "Label2", captions.registration, {190, 56});
-    EditMonat = makeList(this, "EditMonat", {188, 71, 80, 21}, monthNames(),
-                         QStringLiteral("Erstzulassung Monat"));
+    EditMonat = makeList(this, "EditMonat", {188, 71, 80, 21}, monthNames());
     EditMonat->setFont(tahoma(11));
-    EditJahr = makeEdit(this, "EditJahr", {272, 71, 39, 21}, QStringLiteral("Erstzulassung Jahr"),
-                        Digits::Only, Qt::black);
+    EditJahr = makeEdit(this, "EditJahr", {272, 71, 39, 21}, Digits::Only, Qt::black);
     EditJahr->setMaxLength(4);
     EditJahr->setAlignment(Qt::AlignCenter);
 
     Label3 = makeLabel(this, "Label3", captions.maker, {46, 96});
-    EditHersteller = makeEdit(this, "EditHersteller", {45, 110, 121, 21}, Label3->text());
+    EditHersteller = makeEdit(this, "EditHersteller", {45, 110, 121, 21});
     Label4 = makeLabel(this, "Label4", captions.type, {190, 94});
-    EditTyp = makeEdit(this, "EditTyp", {190, 110, 121, 21}, Label4->text());
+    EditTyp = makeEdit(this, "EditTyp", {190, 110, 121, 21});
 
     Label9 = makeLabel(this, "Label9", captions.emissionNorm, {46, 142});
-    ComboBox2 =
-        makeList(this, "ComboBox2", {45, 157, 121, 24}, emissionNormNames(), Label9->text());
+    ComboBox2 = makeList(this, "ComboBox2", {45, 157, 121, 24}, emissionNormNames());
     ComboBox2->setCurrentIndex(3); // Euro 4
     Label7 = makeLabel(this, "Label7", captions.fuelType, {190, 142});
-    ComboBox1 = makeList(this, "ComboBox1", {190, 157, 121, 24}, fuelTypeNames(), Label7->text());
+    ComboBox1 = makeList(this, "ComboBox1", {190, 157, 121, 24}, fuelTypeNames());
 
     const QColor windowText = palette().color(QPalette::WindowText);
     LabelHubraum = makeLabel(this, "LabelHubraum", captions.displacement, {46, 192});
-    EditCcm = makeEdit(this, "EditCcm", {45, 207, 121, 21}, LabelHubraum->text(), Digits::Only,
-                       windowText);
+    EditCcm = makeEdit(this, "EditCcm", {45, 207, 121, 21}, Digits::Only, windowText);
     EditCcm->setMaxLength(5);
     EditCcm->setText(QStringLiteral("0"));
     EditCcm->installEventFilter(this);
 
     Label24 = makeLabel(this, "Label24", captions.mileage, {189, 188});
-    EditLauf = makeEdit(this, "EditLauf", {190, 207, 121, 21}, Label24->text(), Digits::Only);
+    EditLauf = makeEdit(this, "EditLauf", {190, 207, 121, 21}, Digits::Only);
     EditLauf->setAlignment(Qt::AlignRight);
     Label5 = makeLabel(this, "Label5", QStringLiteral("Km"), {315, 210});
 
     LabelGewicht = makeLabel(this, "LabelGewicht", captions.weight, {46, 238});
-    EditGewicht = makeEdit(this, "EditGewicht", {45, 253, 121, 21}, LabelGewicht->text(),
-                           Digits::Only, windowText);
+    EditGewicht = makeEdit(this, "EditGewicht", {45, 253, 121, 21}, Digits::Only, windowText);
     EditGewicht->setMaxLength(5);
     EditGewicht->setText(QStringLiteral("0"));
     EditGewicht->installEventFilter(this);
 
     Label16 = makeLabel(this, "Label16", captions.consumption, {190, 240});
-    EditVerbrauch = makeEdit(this, "EditVerbrauch", {190, 253, 118, 21}, Label16->text());
+    EditVerbrauch = makeEdit(this, "EditVerbrauch", {190, 253, 118, 21});
     EditVerbrauch->setAlignment(Qt::AlignRight);
     Label17 = makeLabel(this, "Label17", QStringLiteral("L/100 Km"), {315, 257});
 
     Label25 = makeLabel(this, "Label25", captions.co2PerYear, {45, 292});
     SpeedButton3 = makePictureButton(this, "SpeedButton3", {151, 288, 28, 24}, sumGlyph(20),
                                      QStringLiteral("Gesamtemissionen bis 100.000 Km berechnen"));
-    EditCOtotal = makeEdit(this, "EditCOtotal", {190, 288, 118, 21}, Label25->text(), Digits::Only);
+    EditCOtotal = makeEdit(this, "EditCOtotal", {190, 288, 118, 21}, Digits::Only);
     EditCOtotal->setAlignment(Qt::AlignRight);
     makeComputed(EditCOtotal);
     EditCOtotal->installEventFilter(this);
@@ -232,7 +230,7 @@ void TFormRechner::createControls()
     SpeedButton1 =
         makePictureButton(this, "SpeedButton1", {151, 318, 28, 24}, co2Glyph(22),
                           QStringLiteral("CO2 Emissionen in Gramm pro Kilometer berechnen"));
-    EditCO2 = makeEdit(this, "EditCO2", {190, 319, 118, 21}, Label18->text(), Digits::Only);
+    EditCO2 = makeEdit(this, "EditCO2", {190, 319, 118, 21}, Digits::Only);
     EditCO2->setAlignment(Qt::AlignRight);
     makeComputed(EditCO2);
     Label19 = makeLabel(this, "Label19", QStringLiteral("g/Km"), {312, 322});
@@ -242,10 +240,9 @@ void TFormRechner::createControls()
     CheckBox1->setGeometry(82, 352, 74, 17);
     CheckBox1->setChecked(true);
     setBackground(CheckBox1, QColor(192, 192, 192));
-    CheckBox1->setAccessibleName(CheckBox1->text());
     SpeedButton2 = makePictureButton(this, "SpeedButton2", {151, 347, 28, 24}, taxGlyph(20),
                                      QStringLiteral("Kfzsteuer berechnen"));
-    Edit1 = makeEdit(this, "Edit1", {190, 348, 118, 21}, Label8->text(), Digits::Any, kMaroon);
+    Edit1 = makeEdit(this, "Edit1", {190, 348, 118, 21}, Digits::Any, kMaroon);
     Edit1->setReadOnly(true);
     Edit1->setAlignment(Qt::AlignRight);
     Edit1->setFont(tahoma(13, true));
@@ -260,48 +257,12 @@ void TFormRechner::createControls()
         makeLabel(this, "Label13", QStringLiteral("Alle Berechnungen ohne Gerwähr"), {100, 432});
 }
 
-void TFormRechner::createMenu()
-{
-    PopupMenu = named(new QMenu(this), "PopupMenu");
-    auto addItem = [this](const char* name, const QString& caption) {
-        QAction* action = PopupMenu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        return action;
-    };
-    auto addSeparator = [this](const char* name) {
-        PopupMenu->addSeparator()->setObjectName(QLatin1String(name));
-    };
-    Open1 = addItem("Open1", QStringLiteral("Öffnen"));
-    Speichern1 = addItem("Speichern1", QStringLiteral("Speichern..."));
-    Drucken2 = addItem("Drucken2", QStringLiteral("Drucken"));
-    addSeparator("Drucken1");
-    Umrechnen1 = addItem("Umrechnen1", QStringLiteral("Umrechnen"));
-    Update1 = addItem("Update1", QStringLiteral("Update"));
-    addSeparator("N1");
-    Hilfe1 = addItem("Hilfe1", QStringLiteral("Hilfe"));
-    ber1 = addItem("ber1", QStringLiteral("Über..."));
-    addSeparator("N2");
-    Beenden1 = addItem("Beenden1", QStringLiteral("Beenden"));
-
-    // Items whose window is not attached stay disabled (attachWindows).
-    for (QAction* item : {Open1, Speichern1, Drucken2, Umrechnen1, Update1, ber1})
-        item->setEnabled(false);
-}
-
-void TFormRechner::setTabOrder()
-{
-    const QWidget* order[] = {EditKennzeichen, EditJahr, EditHersteller, EditTyp,     ComboBox2,
-                              ComboBox1,       EditLauf, EditVerbrauch,  EditCOtotal, EditCO2,
-                              Edit1,           EditCcm,  EditGewicht,    CheckBox1,   EditMonat};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
-}
-
 void TFormRechner::connectHandlers()
 {
-    connect(Image1, &ClickableImage::clicked, this, &TFormRechner::Image1Click);
-    connect(Image2, &ClickableImage::clicked, this, &TFormRechner::Image2Click);
-    connect(Image3, &ClickableImage::clicked, this, &TFormRechner::Image3Click);
+    connect(Image1, &QToolButton::clicked, this, &TFormRechner::Image1Click);
+    connect(Image2, &QToolButton::clicked, this, &TFormRechner::Image2Click);
+    connect(Image3, &QToolButton::clicked, this, &TFormRechner::Image3Click);
+    connect(MenuKey, &QAction::triggered, this, &TFormRechner::openMenuFromKeyboard);
     connect(Hilfe1, &QAction::triggered, this, &TFormRechner::Inhalt1Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TFormRechner::BitBtn2Click);
     connect(Beenden1, &QAction::triggered, this, &TFormRechner::BitBtn2Click);
@@ -337,13 +298,6 @@ void TFormRechner::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void TFormRechner::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1)
-        Inhalt1Click();
-    QWidget::keyPressEvent(event);
-}
-
 void TFormRechner::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -355,11 +309,11 @@ void TFormRechner::resizeEvent(QResizeEvent* event)
 
 bool TFormRechner::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == EditCcm && event->type() == QEvent::FocusIn)
+    if (watched == EditCcm && userMovedInto(event))
         EditCcmEnter();
-    else if (watched == EditGewicht && event->type() == QEvent::FocusIn)
+    else if (watched == EditGewicht && userMovedInto(event))
         EditGewichtEnter();
-    else if (watched == EditCOtotal && event->type() == QEvent::FocusIn)
+    else if (watched == EditCOtotal && userMovedInto(event))
         EditCOtotalEnter();
     else if (watched == Panel1)
         return handleTitleStripMouse(event);

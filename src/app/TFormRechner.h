@@ -16,7 +16,6 @@ class QToolButton;
 
 namespace zorvik {
 
-class ClickableImage;
 class TAboutBox;
 class TFormMess;
 class TFormUmrech;
@@ -58,9 +57,9 @@ public:
 
     // Title strip
     QFrame* Panel1 = nullptr;
-    ClickableImage* Image1 = nullptr; // menu
-    ClickableImage* Image2 = nullptr; // close
-    ClickableImage* Image3 = nullptr; // minimise
+    QToolButton* Image1 = nullptr; // menu
+    QToolButton* Image2 = nullptr; // close
+    QToolButton* Image3 = nullptr; // minimise
 
     // Vehicle fields
     QLabel* Label1 = nullptr;
@@ -117,6 +116,8 @@ public:
     QAction* Hilfe1 = nullptr;
     QAction* ber1 = nullptr;
     QAction* Beenden1 = nullptr;
+    // Opens PopupMenu from the keyboard, as Image1 does for the mouse.
+    QAction* MenuKey = nullptr;
 
     QTimer* TimerUpdate = nullptr;
 
@@ -159,14 +160,21 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
+    // Keyboard and screen reader access (TFormRechnerKeys.cpp)
     void createMenu();
+    void createActionShortcuts();
+    // The menu as Image1 opens it, with its first item chosen so that a screen reader speaks it.
+    void openMenuFromKeyboard();
     void setTabOrder();
+    void nameControlsForScreenReaders();
+    // The unit of the yearly CO2 changes with its size; the field's spoken name follows it.
+    void nameCo2TotalField();
+
     void connectHandlers();
     // Each concern's file binds its own controls.
     void connectTaxHandlers();

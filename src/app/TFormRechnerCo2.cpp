@@ -43,6 +43,7 @@ void TFormRechner::BitBtn4Click(QObject* sender)
     if (outcome.total) {
         LabelGramm->setText(outcome.total->unit);
         LabelGramm->adjustSize();
+        nameCo2TotalField();
         EditCOtotal->setText(outcome.total->value);
     }
     if (outcome.problem == Co2Problem::InvalidNumber)

@@ -19,8 +19,10 @@ void TFormRechner::connectTaxHandlers()
     connect(CheckBox1, &QCheckBox::clicked, this, &TFormRechner::BitBtn1Click);
     // The explanation belongs to the amount shown; an emptied field ("Neu") has none.
     connect(Edit1, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (isBlank(text))
+        if (isBlank(text)) {
             Edit1->setToolTip(QString());
+            Edit1->setAccessibleDescription(QString());
+        }
     });
 }
 
@@ -51,6 +53,7 @@ void TFormRechner::CalculateVehicleTax()
     const auto& tax = std::get<VehicleTax>(result);
     Edit1->setText(formatVehicleTax(tax.cents, CheckBox1->isChecked()));
     Edit1->setToolTip(tax.explanation);
+    Edit1->setAccessibleDescription(tax.explanation);
 
     if (tax.exemption)
         MessageDialogs::showInformation(electricCarNote(*tax.exemption));

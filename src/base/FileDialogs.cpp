@@ -14,8 +14,8 @@ FileDialogHandler*& installedHandler()
 
 std::optional<QString> showFileDialog(const FileDialogRequest& request, QWidget* parent)
 {
+    // The desktop's own dialog where the platform offers one; Qt's otherwise.
     QFileDialog dialog(parent, request.caption, request.folder, request.filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (request.mode == FileDialogMode::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

@@ -28,9 +28,10 @@ public:
     virtual std::optional<QString> choose(const FileDialogRequest& request) = 0;
 };
 
-// Every open and save dialog of the program goes through here. The dialogs are Qt's own, so they
-// speak the language of the loaded Qt translations. Saving appends no extension and does not ask
-// before replacing a file.
+// Every open and save dialog of the program goes through here. The dialogs are the desktop's own
+// where it offers them, otherwise Qt's, which speak the language of the loaded Qt translations;
+// the captions are the program's. Saving appends no extension and does not ask before replacing a
+// file.
 class FileDialogs {
 public:
     static std::optional<QString> choose(const FileDialogRequest& request,

@@ -6,7 +6,9 @@
 #include "DateText.h"
 #include "DownloadFigures.h"
 #include "FileDownload.h"
+#include "FlatButton.h"
 #include "GradientFill.h"
+#include "LinkLabel.h"
 #include "LocalAddress.h"
 #include "MessageDialogs.h"
 #include "OnlineState.h"
@@ -22,7 +24,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QToolButton>
@@ -49,9 +50,8 @@ void setTextColour(QWidget* widget, const QColor& colour)
 QToolButton* makeFlatButton(QWidget* parent, const char* name, QRect geometry,
                             const QString& caption)
 {
-    auto* button = named(new QToolButton(parent), name);
+    auto* button = named(new FlatButton(FlatButton::Look::Raised, parent), name);
     button->setGeometry(geometry);
-    button->setAutoRaise(true);
     button->setText(caption);
     button->setFont(tahoma(11));
     return button;
@@ -65,6 +65,8 @@ TFormUpdate::TFormUpdate(QWidget* parent)
 {
     setObjectName(QStringLiteral("FormUpdate"));
     setWindowTitle(QString());
+    // Without a caption, screen readers name the dialog by its heading.
+    setAccessibleName(QStringLiteral("Updates"));
     setModal(true);
     setFixedSize(494, 307);
     setBackground(this, kDialogColour);
@@ -73,7 +75,7 @@ TFormUpdate::TFormUpdate(QWidget* parent)
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormUpdate::BitBtn1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TFormUpdate::BitBtn2Click);
-    Label5->installEventFilter(this);
+    connect(Label5, &LinkLabel::clicked, this, &TFormUpdate::Label5Click);
 }
 
 TFormUpdate::~TFormUpdate() = default;
@@ -97,6 +99,7 @@ void TFormUpdate::createControls()
     MemoInfo = named(new QPlainTextEdit(this), "MemoInfo");
     MemoInfo->setGeometry(18, 26, 461, 178);
     MemoInfo->setReadOnly(true);
+    MemoInfo->setAccessibleName(QStringLiteral("Updateinformationen"));
     MemoInfo->setFont(tahoma(13));
     // A soft lowered bevel in place of a border.
     MemoInfo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; "
@@ -121,7 +124,7 @@ void TFormUpdate::createControls()
     SpeedButton2 =
         makeFlatButton(this, "SpeedButton2", {256, 242, 180, 25}, QStringLiteral("Cancel"));
 
-    Label5 = named(new QLabel(this), "Label5");
+    Label5 = named(new LinkLabel(this), "Label5");
     Label5->setGeometry(0, 279, 493, 15);
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setCursor(Qt::PointingHandCursor);
@@ -138,17 +141,6 @@ void TFormUpdate::showEvent(QShowEvent* event)
     setAttribute(Qt::WA_Moved);
     if (!event->spontaneous())
         FormShow();
-}
-
-bool TFormUpdate::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Label5 && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            Label5->rect().contains(mouse->position().toPoint()))
-            Label5Click();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TFormUpdate::FormShow()

@@ -13,6 +13,7 @@ class QToolButton;
 namespace zorvik {
 
 class GradientFill;
+class LinkLabel;
 
 namespace update {
 class FileDownload;
@@ -39,7 +40,7 @@ public:
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
     GradientFill* JvGradient1 = nullptr;
-    QLabel* Label5 = nullptr;
+    LinkLabel* Label5 = nullptr;
 
     // Set by the main window before each showing.
     QString LocalVersion;
@@ -82,7 +83,6 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();

@@ -33,6 +33,8 @@ void HelpTest::f1AndTheMenuOpenTheStartPage()
     testing::MessageRecorder messages;
     TFormRechner rechner;
     rechner.show();
+    // Keys reach only the active window.
+    QVERIFY(QTest::qWaitForWindowActive(&rechner));
     const QUrl startPage =
         QUrl::fromLocalFile(rechner.ProgramFolder + QStringLiteral("hilfe/index.html"));
 

@@ -1,6 +1,6 @@
 #include "TAboutBox.h"
-#include "ClickableImage.h"
 #include "GuiTestMain.h"
+#include "LinkLabel.h"
 #include "ProgramIcon.h"
 #include "ServerHosts.h"
 #include "ShellRecorder.h"

@@ -150,21 +150,21 @@ private Q_SLOTS:
         TFormRechner& w = *f.window;
         w.activateWindow();
         enter(w, QStringLiteral("Diesel"), QStringLiteral("5,7"), QStringLiteral("15000"));
-        w.EditCOtotal->setFocus();
+        QTest::mouseClick(w.EditCOtotal, Qt::LeftButton); // the user moves in
         QCOMPARE(w.EditCOtotal->text(), QStringLiteral("2,3"));
         QVERIFY(!f.mess->isVisible());
 
         // With text in it, entering does nothing.
         w.EditVerbrauch->setFocus();
         w.EditVerbrauch->setText(QStringLiteral("8"));
-        w.EditCOtotal->setFocus();
+        QTest::mouseClick(w.EditCOtotal, Qt::LeftButton); // the user moves in
         QCOMPARE(w.EditCO2->text(), QStringLiteral("151"));
 
         // Blank and without a consumption, the calculation's warning appears.
         w.EditVerbrauch->setFocus();
         w.EditVerbrauch->clear();
         w.EditCOtotal->clear();
-        w.EditCOtotal->setFocus();
+        QTest::mouseClick(w.EditCOtotal, Qt::LeftButton); // the user moves in
         QCOMPARE(f.messages.texts(), QStringList{kMissingInput});
     }
 };

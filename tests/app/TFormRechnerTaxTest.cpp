@@ -201,6 +201,8 @@ void TFormRechnerTaxTest::vehicles()
     clickTax();
     QCOMPARE(m_window->Edit1->text(), withoutCents);
     QCOMPARE(m_window->Edit1->toolTip(), explanation);
+    // A screen reader speaks it as the field's description.
+    QCOMPARE(m_window->Edit1->accessibleDescription(), explanation);
 
     clickOhneCent();
     QVERIFY(!m_window->CheckBox1->isChecked());
@@ -375,6 +377,7 @@ void TFormRechnerTaxTest::newEmptiesExplanation()
     QTest::mouseClick(m_window->SpeedButton5, Qt::LeftButton);
     QVERIFY(m_window->Edit1->text().isEmpty());
     QVERIFY(m_window->Edit1->toolTip().isEmpty());
+    QVERIFY(m_window->Edit1->accessibleDescription().isEmpty());
 }
 
 ZORVIK_GUI_TEST_MAIN(TFormRechnerTaxTest)

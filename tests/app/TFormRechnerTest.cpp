@@ -1,4 +1,3 @@
-#include "ClickableImage.h"
 #include "GuiTestMain.h"
 #include "MainWindowFixture.h"
 
@@ -48,11 +47,19 @@ private Q_SLOTS:
 
         QTest::newRow("plate") << QStringLiteral("EditKennzeichen")
                                << QStringLiteral("Kennzeichen");
-        QTest::newRow("displacement") << QStringLiteral("EditCcm") << QStringLiteral("Hubraum ccm");
+        QTest::newRow("displacement")
+            << QStringLiteral("EditCcm") << QStringLiteral("Hubraum, ccm");
         QTest::newRow("weight") << QStringLiteral("EditGewicht")
-                                << QStringLiteral("Zul. Gesamtgewicht Kg");
+                                << QStringLiteral("Zul. Gesamtgewicht, Kg");
         QTest::newRow("consumption")
-            << QStringLiteral("EditVerbrauch") << QStringLiteral("(Norm)Verbrauch");
+            << QStringLiteral("EditVerbrauch") << QStringLiteral("(Norm)Verbrauch, L/100 Km");
+        QTest::newRow("mileage") << QStringLiteral("EditLauf")
+                                 << QStringLiteral("Laufleistung/Jahr, Km");
+        QTest::newRow("CO2 per year")
+            << QStringLiteral("EditCOtotal") << QStringLiteral("CO2/Jahr, g");
+        QTest::newRow("tax") << QStringLiteral("Edit1") << QStringLiteral("Steuer, €/Jahr");
+        QTest::newRow("month") << QStringLiteral("EditMonat")
+                               << QStringLiteral("Erstzulassung Monat");
         QTest::newRow("tax button")
             << QStringLiteral("SpeedButton2") << QStringLiteral("Kfzsteuer berechnen");
         QTest::newRow("CO2 button")
@@ -60,6 +67,9 @@ private Q_SLOTS:
             << QStringLiteral("CO2 Emissionen in Gramm pro Kilometer berechnen");
         QTest::newRow("new") << QStringLiteral("SpeedButton5") << QStringLiteral("Neu");
         QTest::newRow("close picture") << QStringLiteral("Image2") << QStringLiteral("Schließen");
+        QTest::newRow("menu picture") << QStringLiteral("Image1") << QStringLiteral("Menü");
+        QTest::newRow("minimise picture")
+            << QStringLiteral("Image3") << QStringLiteral("Minimieren");
     }
 
     void controlsCarryTheirNamesForScreenReaders()
@@ -76,22 +86,27 @@ private Q_SLOTS:
     {
         MainWindowFixture f;
         TFormRechner& w = *f.window;
-        w.activateWindow();
-        w.EditKennzeichen->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        // The window opens on the first field; every button is a stop beside what it fills.
         QStringList visited;
-        for (int i = 0; i < 15; ++i) {
+        for (int i = 0; i < 24; ++i) {
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(visited,
-                 (QStringList{QStringLiteral("EditKennzeichen"), QStringLiteral("EditJahr"),
-                              QStringLiteral("EditHersteller"), QStringLiteral("EditTyp"),
-                              QStringLiteral("ComboBox2"), QStringLiteral("ComboBox1"),
-                              QStringLiteral("EditLauf"), QStringLiteral("EditVerbrauch"),
-                              QStringLiteral("EditCOtotal"), QStringLiteral("EditCO2"),
-                              QStringLiteral("Edit1"), QStringLiteral("EditCcm"),
-                              QStringLiteral("EditGewicht"), QStringLiteral("CheckBox1"),
-                              QStringLiteral("EditMonat")}));
+        QCOMPARE(
+            visited,
+            (QStringList{QStringLiteral("EditKennzeichen"), QStringLiteral("EditJahr"),
+                         QStringLiteral("EditHersteller"),  QStringLiteral("EditTyp"),
+                         QStringLiteral("ComboBox2"),       QStringLiteral("ComboBox1"),
+                         QStringLiteral("EditLauf"),        QStringLiteral("EditVerbrauch"),
+                         QStringLiteral("SpeedButton3"),    QStringLiteral("EditCOtotal"),
+                         QStringLiteral("SpeedButton1"),    QStringLiteral("EditCO2"),
+                         QStringLiteral("SpeedButton2"),    QStringLiteral("Edit1"),
+                         QStringLiteral("EditCcm"),         QStringLiteral("EditGewicht"),
+                         QStringLiteral("CheckBox1"),       QStringLiteral("EditMonat"),
+                         QStringLiteral("SpeedButton5"),    QStringLiteral("SpeedButton4"),
+                         QStringLiteral("Image1"),          QStringLiteral("Image3"),
+                         QStringLiteral("Image2"),          QStringLiteral("EditKennzeichen")}));
     }
 
     void newEmptiesTheVehicleButKeepsTheLists()
@@ -142,7 +157,8 @@ private Q_SLOTS:
         QTest::keyClick(w.EditCcm, Qt::Key_Tab); // on to the weight, which empties too
         QCOMPARE(QApplication::focusWidget(), w.EditGewicht);
         QVERIFY(w.EditGewicht->text().isEmpty());
-        w.EditCcm->setFocus(); // coming back loses what was typed before
+        // Tabbing back loses what was typed before.
+        QTest::keyClick(w.EditGewicht, Qt::Key_Backtab);
         QVERIFY(w.EditCcm->text().isEmpty());
     }
 
@@ -170,7 +186,8 @@ private Q_SLOTS:
         QCOMPARE(w.PopupMenu->pos(), w.pos() + QPoint(10, 40));
         QStringList items;
         for (QAction* action : w.PopupMenu->actions())
-            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            items << (action->isSeparator() ? QStringLiteral("-")
+                                            : action->text().remove(QLatin1Char('&')));
         QCOMPARE(items, (QStringList{QStringLiteral("Öffnen"), QStringLiteral("Speichern..."),
                                      QStringLiteral("Drucken"), QStringLiteral("-"),
                                      QStringLiteral("Umrechnen"), QStringLiteral("Update"),

@@ -1,6 +1,7 @@
 #include "DateText.h"
 #include "GradientFill.h"
 #include "GuiTestMain.h"
+#include "LinkLabel.h"
 #include "MessageRecorder.h"
 #include "ShellRecorder.h"
 #include "UpdateDialogFixture.h"

@@ -1,0 +1,97 @@
+"""A virtual desktop for one program: its own X screen (Xvfb), D-Bus session bus and accessibility
+bus, and a program folder of its own, all started and ended by the test that uses it."""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+
+
+def start_with_fd(command, **options):
+    """Starts a server that writes what it has chosen (display, address) to a pipe."""
+    read_end, write_end = os.pipe()
+    argv = [part.replace("{fd}", str(write_end)) for part in command]
+    process = subprocess.Popen(argv, pass_fds=[write_end], start_new_session=True,
+                               stdin=subprocess.DEVNULL, **options)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        answer = pipe.readline().strip()
+    if not answer:
+        raise RuntimeError("%s told nothing" % command[0])
+    return process, answer
+
+
+class Desktop:
+    """The virtual screen, the buses and the program, all started and ended by the test."""
+
+    def __init__(self, program):
+        self.work = tempfile.mkdtemp(prefix="zorvik-sr-")
+        self.processes = []
+        for folder in ("bin", "data", "tmp", "config", "run", "home"):
+            os.mkdir(os.path.join(self.work, folder), 0o700)
+        # The program alone, without its update checker beside it: no request leaves the test.
+        self.program = os.path.join(self.work, "bin", "zorvik")
+        shutil.copy2(program, self.program)
+        shutil.copytree(os.path.join(os.path.dirname(program), "hilfe"),
+                        os.path.join(self.work, "bin", "hilfe"))
+        # What the desktop would open is written down instead.
+        self.opened = os.path.join(self.work, "opened")
+        stub = os.path.join(self.work, "bin", "xdg-open")
+        with open(stub, "w") as script:
+            script.write('#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s"\n' % self.opened)
+        os.chmod(stub, 0o755)
+
+        for name in ("QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "XDG_CURRENT_DESKTOP",
+                     "DESKTOP_SESSION", "SESSION_MANAGER", "QT_ACCESSIBILITY", "AT_SPI_BUS",
+                     "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "WAYLAND_DISPLAY"):
+            os.environ.pop(name, None)
+        os.environ.update({
+            "HOME": os.path.join(self.work, "home"),
+            "XDG_RUNTIME_DIR": os.path.join(self.work, "run"),
+            "XDG_CONFIG_HOME": os.path.join(self.work, "config"),
+            "XDG_DATA_HOME": os.path.join(self.work, "data"),
+            "TMPDIR": os.path.join(self.work, "tmp"),
+            "PATH": os.path.join(self.work, "bin") + os.pathsep + os.environ.get("PATH", ""),
+        })
+
+    def start(self):
+        xvfb, display = start_with_fd(
+            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            stderr=subprocess.DEVNULL)
+        self.processes.append(xvfb)
+        os.environ["DISPLAY"] = ":" + display
+        bus, address = start_with_fd(
+            ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"],
+            stderr=subprocess.DEVNULL)
+        self.processes.append(bus)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        for launcher in ("/usr/libexec/at-spi-bus-launcher",
+                         "/usr/lib/at-spi2-core/at-spi-bus-launcher"):
+            if os.access(launcher, os.X_OK):
+                self.processes.append(subprocess.Popen(
+                    [launcher, "--launch-immediately"], start_new_session=True,
+                    stdin=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+                break
+
+    def start_program(self):
+        # A German user's program; accessibility is switched on for it alone.
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8", LANGUAGE="de")
+        self.zorvik = subprocess.Popen([self.program], env=env, start_new_session=True,
+                                       stdin=subprocess.DEVNULL)
+        self.processes.append(self.zorvik)
+
+    def opened_lines(self):
+        if not os.path.exists(self.opened):
+            return []
+        with open(self.opened) as lines:
+            return lines.read().split()
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                os.killpg(process.pid, signal.SIGTERM)
+        for process in reversed(self.processes):
+            process.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
