@@ -15,7 +15,7 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${ZORVIK_WEBSITE_HOST}/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${ZORVIK_WEBSITE_HOST}/")
 # The dependencies are the packages of the libraries the programs link, as dpkg-shlibdeps finds
 # them. What the program only reads at run time is recommended: the fonts its windows are laid out
 # for, Qt's German texts and the desktop's opener for the help and web links.

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything twice (debug, and with AddressSanitizer/UndefinedBehaviorSanitizer) and runs
-# every test in both builds; then runs every fuzz target for a minute,
-# builds the Debian package and checks it installed.
+# Checks the formatting, builds everything twice (debug, and with AddressSanitizer/
+# UndefinedBehaviorSanitizer) and runs every test in both builds; then runs every fuzz target for a
+# minute, builds the Debian package and checks it installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/check-format.sh
 jobs=$(nproc)
 for preset in dev asan; do
   cmake --preset "$preset" >/dev/null

@@ -137,13 +137,12 @@ void TAboutBox::FormShow()
 
 void TAboutBox::Label5Click()
 {
-    OpenUrl(QUrl(QStringLiteral("http://") + update::websiteHost()));
+    OpenUrl(update::websiteAddress());
 }
 
 void TAboutBox::Label4Click()
 {
-    OpenUrl(
-        QUrl(QStringLiteral("http://") + update::websiteHost() + QStringLiteral("/spenden.html")));
+    OpenUrl(update::websiteAddress(u"/spenden.html"));
 }
 
 void TAboutBox::OpenUrl(const QUrl& url)

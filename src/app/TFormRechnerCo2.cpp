@@ -1,11 +1,8 @@
 // The CO2 calculation and the emission summary.
 #include "TFormRechner.h"
 
-#include "BlankText.h"
-#include "Co2Emission.h"
+#include "Co2Calculation.h"
 #include "MessageDialogs.h"
-#include "NumberFormat.h"
-#include "NumberParse.h"
 #include "TFormMess.h"
 
 #include <QComboBox>
@@ -13,62 +10,49 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include <cmath>
-
 namespace zorvik {
 
 void TFormRechner::BitBtn4Click(QObject* sender)
 {
-    if (isBlank(EditVerbrauch->text()) || ComboBox1->currentText().isEmpty()) {
+    const Co2Trigger trigger = sender == SpeedButton3  ? Co2Trigger::SummaryButton
+                               : sender == EditCOtotal ? Co2Trigger::YearlyTotalEntered
+                                                       : Co2Trigger::Calculation;
+    const Co2Outcome outcome = calculateCo2(
+        {ComboBox1->currentText(), EditVerbrauch->text(), EditLauf->text(), EditCOtotal->text()},
+        trigger);
+
+    if (outcome.problem == Co2Problem::MissingInput) {
         MessageDialogs::showWarning(
             QStringLiteral("Bitte geben Sie zur CO2-Berechnung mindestens "
                            "einen Verbrauch/100 Km und die Kraftstoffart an"));
         return;
     }
-    auto fail = [] {
-        MessageDialogs::showPlain(QStringLiteral("Ungültige Km- oder Literangaben"));
-    };
-
-    const auto parsed = parseDecimal(EditVerbrauch->text());
-    const auto consumption = parsed ? toSingle(*parsed) : std::nullopt;
-    if (!consumption)
-        return fail();
-
-    const float co2PerKm = CalcCO2PerKm(ComboBox1->currentText(), *consumption);
-    // Near the largest float, the grams per km no longer fit one: the same bad litre figure.
-    if (!std::isfinite(co2PerKm))
-        return fail();
-    EditCO2->setText(formatFixed(co2PerKm, 0));
-
-    if (co2PerKm > 0 && sender == SpeedButton3 && m_windows.mess) {
+    if (outcome.perKm)
+        EditCO2->setText(*outcome.perKm);
+    if (outcome.summary && m_windows.mess) {
         QLabel* amounts[] = {m_windows.mess->Em1, m_windows.mess->Em2, m_windows.mess->Em3};
-        for (std::size_t i = 0; i < std::size(amounts); ++i)
-            amounts[i]->setText(formatMass(kSummaryDistancesKm[i] * static_cast<double>(co2PerKm)));
-        for (QLabel* amount : amounts)
-            amount->adjustSize();
+        for (std::size_t i = 0; i < std::size(amounts); ++i) {
+            amounts[i]->setText((*outcome.summary)[i]);
+            amounts[i]->adjustSize();
+        }
         m_windows.mess->LabelCo->setText(EditCO2->text());
         m_windows.mess->show();
         m_windows.mess->raise();
         m_windows.mess->activateWindow();
     }
-
-    if (isBlank(EditLauf->text()))
-        return;
-    const auto km = parseInteger(EditLauf->text());
-    const auto total = km ? toSingle(*km * static_cast<double>(co2PerKm)) : std::nullopt;
-    if (!total)
-        return fail();
-    const ScaledMass mass = scaleMass(*total);
-    LabelGramm->setText(mass.unit);
-    LabelGramm->adjustSize();
-    nameCo2TotalField();
-    EditCOtotal->setText(formatFixed(mass.value, 1));
+    if (outcome.total) {
+        LabelGramm->setText(outcome.total->unit);
+        LabelGramm->adjustSize();
+        nameCo2TotalField();
+        EditCOtotal->setText(outcome.total->value);
+    }
+    if (outcome.problem == Co2Problem::InvalidNumber)
+        MessageDialogs::showPlain(QStringLiteral("Ungültige Km- oder Literangaben"));
 }
 
 void TFormRechner::EditCOtotalEnter()
 {
-    if (isBlank(EditCOtotal->text()))
-        BitBtn4Click(EditCOtotal);
+    BitBtn4Click(EditCOtotal);
 }
 
 } // namespace zorvik

@@ -1,3 +1,4 @@
+#include "BuildSettings.h"
 #include "ErrorHandlingApplication.h"
 #include "GermanQtTranslations.h"
 #include "ProgramIcon.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv)
     substituteMissingFonts();
     // The desktop matches the windows to the menu entry of that name (on X11 by the window class,
     // which is the program's name, as the entry's StartupWMClass says).
-    QGuiApplication::setDesktopFileName(QStringLiteral(ZORVIK_APP_ID));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(zorvik::build::kAppId));
     QApplication::setWindowIcon(zorvik::programIcon());
 
     // Created once, hidden, in this order, and reused until the program ends.

@@ -1,5 +1,7 @@
 #include "FileLocations.h"
 
+#include "BuildSettings.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -41,8 +43,8 @@ CompanionFiles companionFiles(const QString& programFolder, const InstalledLayou
 
 InstalledLayout builtInLayout()
 {
-    return {QStringLiteral(ZORVIK_INSTALLED_CHECKER_FOLDER),
-            QStringLiteral(ZORVIK_INSTALLED_HELP_FOLDER)};
+    return {QString::fromUtf8(build::kInstalledCheckerFolder),
+            QString::fromUtf8(build::kInstalledHelpFolder)};
 }
 
 CompanionFiles companionFiles(const QString& programFolder)

@@ -1,9 +1,8 @@
 #include "ProgramVersion.h"
 
+#include "BuildSettings.h"
 #include "ProgramVersionInfo.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QStringList>
 
 #include <optional>
@@ -47,10 +46,7 @@ QString programFileVersion(const QString& programPath)
 
 QString GetProgramVersion()
 {
-    // The running image itself, even if its file has been replaced on disk since the start.
-    const QString runningImage = QStringLiteral("/proc/self/exe");
-    return programFileVersion(
-        QFile::exists(runningImage) ? runningImage : QCoreApplication::applicationFilePath());
+    return QString::fromLatin1(build::kProgramVersion);
 }
 
 } // namespace zorvik

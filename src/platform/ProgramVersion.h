@@ -8,7 +8,7 @@ namespace zorvik {
 // ("Keine Versionsinformation" when the file carries none).
 QString programFileVersion(const QString& programPath);
 
-// The version of the running program, read from its own file.
+// The version of the running program: the build's, which its file carries as well.
 QString GetProgramVersion();
 
 } // namespace zorvik

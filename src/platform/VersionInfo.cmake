@@ -2,9 +2,10 @@
 #
 # Gives a program file its version information, as data inside the file: the ELF section
 # ".zorvik.version" holds the strings "FileVersion=...", "ProductVersion=..." and
-# "FileDescription=...", each ended by a zero byte. ProgramVersionInfo.cpp reads them back at run
-# time; `readelf -p .zorvik.version <file>` shows them. The values are kept as the target
-# properties ZORVIK_FILE_VERSION, ZORVIK_PRODUCT_VERSION and ZORVIK_FILE_DESCRIPTION.
+# "FileDescription=...", each ended by a zero byte, for readers of the file: ProgramVersionInfo.cpp
+# reads them back, `readelf -p .zorvik.version <file>` shows them. (The running program takes its
+# own version from BuildSettings.h, which holds the same project version.) The values are kept as
+# the target properties ZORVIK_FILE_VERSION, ZORVIK_PRODUCT_VERSION and ZORVIK_FILE_DESCRIPTION.
 function(zorvik_add_version_info target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "FILE_VERSION;PRODUCT_VERSION;DESCRIPTION" "")
   if(ARG_UNPARSED_ARGUMENTS)

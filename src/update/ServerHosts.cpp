@@ -14,4 +14,9 @@ QString websiteHost()
     return QString::fromLatin1(build::kWebsiteHost);
 }
 
+QUrl websiteAddress(QStringView path)
+{
+    return QUrl(QStringLiteral("https://") + websiteHost() + path.toString());
+}
+
 } // namespace zorvik::update

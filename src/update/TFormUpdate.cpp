@@ -297,7 +297,7 @@ void TFormUpdate::BitBtn2Click()
 
 void TFormUpdate::Label5Click()
 {
-    Shell::openUrl(QUrl(QStringLiteral("https://") + Label5->text()));
+    Shell::openUrl(update::websiteAddress());
 }
 
 void TFormUpdate::reject()

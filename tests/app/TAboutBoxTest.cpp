@@ -15,7 +15,7 @@ using zorvik::testing::ShellRecorder;
 
 namespace {
 
-const QString kWebSite = QStringLiteral("http://") + zorvik::update::websiteHost();
+const QString kWebSite = QStringLiteral("https://") + zorvik::update::websiteHost();
 
 // Runs the dialog modally while `answer` acts on it; a dialog left open is rejected after 5 s.
 int execAnswering(QDialog& dialog, const std::function<void()>& answer)
@@ -75,7 +75,7 @@ void TAboutBoxTest::clickOpensTheLinkInTheBrowser()
         QTest::mouseClick(link, Qt::LeftButton);
     }
     QCOMPARE(shell.openedUrls, QList<QUrl>{QUrl(address)});
-    QCOMPARE(shell.openedUrls.first().scheme(), QStringLiteral("http"));
+    QCOMPARE(shell.openedUrls.first().scheme(), QStringLiteral("https"));
 }
 
 void TAboutBoxTest::labelsThatAreNoLinksOpenNothing()

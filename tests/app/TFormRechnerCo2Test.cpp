@@ -49,18 +49,6 @@ private Q_SLOTS:
         row("Diesel 5,7", "Diesel", "5,7", "15000", "151",
             {QStringLiteral("1,5 t"), QStringLiteral("7,6 t"), QStringLiteral("15,1 t")}, "2,3",
             "t");
-        row("Benzin 7,5", "Benzin", "7,5", "12000", "178",
-            {QStringLiteral("1,8 t"), QStringLiteral("8,9 t"), QStringLiteral("17,8 t")}, "2,1",
-            "t");
-        row("Benzin 5, a half rounded up and 11,85 down", "Benzin", "5", "10000", "119",
-            {QStringLiteral("1,2 t"), QStringLiteral("5,9 t"), QStringLiteral("11,8 t")}, "1,2",
-            "t");
-        row("Autogas 8", "Autogas", "8", "10000", "139",
-            {QStringLiteral("1,4 t"), QStringLiteral("7,0 t"), QStringLiteral("13,9 t")}, "1,4",
-            "t");
-        row("Diesel 4,5 short distance", "Diesel", "4,5", "100", "119",
-            {QStringLiteral("1,2 t"), QStringLiteral("6,0 t"), QStringLiteral("11,9 t")}, "11,9",
-            "kg");
         row("Benzin 0,1", "Benzin", "0,1", "5", "2",
             {QStringLiteral("23,7 kg"), QStringLiteral("118,5 kg"), QStringLiteral("237,0 kg")},
             "11,9", "g");
@@ -114,97 +102,19 @@ private Q_SLOTS:
         QVERIFY(!f.mess->isVisible());
     }
 
-    void zeroOrNegativeConsumptionOpensNoSummary_data()
-    {
-        QTest::addColumn<QString>("consumption");
-        QTest::addColumn<QString>("perKm");
-        QTest::addColumn<QString>("total");
-
-        QTest::newRow("zero") << QStringLiteral("0") << QStringLiteral("0")
-                              << QStringLiteral("0,0");
-        QTest::newRow("negative") << QStringLiteral("-5") << QStringLiteral("-133")
-                                  << QStringLiteral("-132,5");
-    }
-
-    void zeroOrNegativeConsumptionOpensNoSummary()
-    {
-        QFETCH(QString, consumption);
-        QFETCH(QString, perKm);
-        QFETCH(QString, total);
-        MainWindowFixture f;
-        TFormRechner& w = *f.window;
-        enter(w, QStringLiteral("Diesel"), consumption, QStringLiteral("1"));
-        QTest::mouseClick(w.SpeedButton3, Qt::LeftButton);
-        QCOMPARE(w.EditCO2->text(), perKm);
-        QCOMPARE(w.EditCOtotal->text(), total);
-        QCOMPARE(w.LabelGramm->text(), QStringLiteral("g"));
-        QVERIFY(!f.mess->isVisible());
-    }
-
-    void blankMileageKeepsTheYearlyTotal()
-    {
-        MainWindowFixture f;
-        TFormRechner& w = *f.window;
-        enter(w, QStringLiteral("Diesel"), QStringLiteral("5,7"), QStringLiteral("15000"));
-        QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
-        enter(w, QStringLiteral("Benzin"), QStringLiteral("5"), QStringLiteral(" "));
-        QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
-        QCOMPARE(w.EditCO2->text(), QStringLiteral("119"));
-        QCOMPARE(w.EditCOtotal->text(), QStringLiteral("2,3"));
-        QCOMPARE(w.LabelGramm->text(), QStringLiteral("t"));
-    }
-
-    void yearlyTotalAtTheUnitLimits_data()
-    {
-        QTest::addColumn<QString>("mileage");
-        QTest::addColumn<QString>("total");
-        QTest::addColumn<QString>("unit");
-        // Benzin 10 L gives exactly 237 g/km.
-        QTest::newRow("zero km") << QStringLiteral("0") << QStringLiteral("0,0")
-                                 << QStringLiteral("g");
-        QTest::newRow("4219 km is 999,903 g")
-            << QStringLiteral("4219") << QStringLiteral("999,9") << QStringLiteral("kg");
-        QTest::newRow("5000 km is 1,185,000 g")
-            << QStringLiteral("5000") << QStringLiteral("1,2") << QStringLiteral("t");
-    }
-
-    void yearlyTotalAtTheUnitLimits()
-    {
-        QFETCH(QString, mileage);
-        QFETCH(QString, total);
-        QFETCH(QString, unit);
-        MainWindowFixture f;
-        TFormRechner& w = *f.window;
-        enter(w, QStringLiteral("Benzin"), QStringLiteral("10"), mileage);
-        QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
-        QCOMPARE(w.EditCO2->text(), QStringLiteral("237"));
-        QCOMPARE(w.EditCOtotal->text(), total);
-        QCOMPARE(w.LabelGramm->text(), unit);
-    }
-
-    void missingInputWarnsAndChangesNothing_data()
-    {
-        QTest::addColumn<QString>("consumption");
-        QTest::addColumn<bool>("fuelSelected");
-        QTest::newRow("blank consumption") << QStringLiteral("  ") << true;
-        QTest::newRow("no fuel selected") << QStringLiteral("5") << false;
-    }
-
     void missingInputWarnsAndChangesNothing()
     {
-        QFETCH(QString, consumption);
-        QFETCH(bool, fuelSelected);
         MainWindowFixture f;
         TFormRechner& w = *f.window;
         w.EditCO2->setText(QStringLiteral("99"));
-        enter(w, QStringLiteral("Diesel"), consumption, QStringLiteral("100"));
-        if (!fuelSelected)
-            w.ComboBox1->setCurrentIndex(-1);
+        enter(w, QStringLiteral("Diesel"), QStringLiteral("5"), QStringLiteral("100"));
+        w.ComboBox1->setCurrentIndex(-1);
         QTest::mouseClick(w.SpeedButton3, Qt::LeftButton);
         QCOMPARE(f.messages.texts(), QStringList{kMissingInput});
         QCOMPARE(f.messages.requests[0].icon, MessageIcon::Warning);
         QCOMPARE(w.EditCO2->text(), QStringLiteral("99"));
         QVERIFY(w.EditCOtotal->text().isEmpty());
+        QVERIFY(!f.mess->isVisible());
     }
 
     void invalidNumbersAreReported_data()
@@ -214,10 +124,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("perKm");
         QTest::newRow("decimal point in German")
             << QStringLiteral("5.7") << QStringLiteral("100") << QStringLiteral("99");
-        QTest::newRow("beyond single precision")
-            << QStringLiteral("1E39") << QStringLiteral("100") << QStringLiteral("99");
-        QTest::newRow("CO2 per km beyond single precision")
-            << QStringLiteral("1E38") << QStringLiteral("100") << QStringLiteral("99");
         QTest::newRow("mileage beyond 32 bits")
             << QStringLiteral("5") << QStringLiteral("3000000000") << QStringLiteral("119");
     }

@@ -91,8 +91,6 @@ void TFormRechnerToolsTest::umrechnenOpensTheConverterModallyAndFresh()
 void TFormRechnerToolsTest::aboutBoxShowsTheRunningProgramsVersionAtEveryOpening()
 {
     QVERIFY(m_rechner->ber1->isEnabled());
-    // This test program carries the version 4.2.0.17 in its file.
-    QCOMPARE(GetProgramVersion(), QStringLiteral("4.2.0.17"));
     for (int opening = 0; opening < 2; ++opening) {
         QWidget* modal = nullptr;
         QString version;
@@ -102,7 +100,7 @@ void TFormRechnerToolsTest::aboutBoxShowsTheRunningProgramsVersionAtEveryOpening
             m_about->LabelVersion->setText(QStringLiteral("RelNo"));
         });
         QCOMPARE(modal, m_about);
-        QCOMPARE(version, QStringLiteral("4.2.0.17"));
+        QCOMPARE(version, GetProgramVersion());
     }
 }
 

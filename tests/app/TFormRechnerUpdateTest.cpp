@@ -36,7 +36,7 @@ struct TickFile {
 Q_DECLARE_METATYPE(QList<TickFile>)
 
 // The update notice: the checker's start, the looks at the exchange file, the message and the
-// update dialog it opens. This test program carries the file version 4.0.0.0, like the program.
+// update dialog it opens. The cases are written for the program version 4.0.0.0.
 class TFormRechnerUpdateTest : public QObject {
     Q_OBJECT
 

@@ -1,5 +1,5 @@
 #include "UnitConversion.h"
-#include "GuiTestMain.h"
+#include "TestMain.h"
 
 #include <QTest>
 

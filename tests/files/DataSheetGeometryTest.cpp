@@ -1,6 +1,6 @@
 #include "DataSheetGeometry.h"
 #include "DataSheetRows.h"
-#include "GuiTestMain.h"
+#include "TestMain.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "VehicleDataFile.h"
-#include "GuiTestMain.h"
+#include "TestMain.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
 #include "ProgramVersion.h"
-#include "GuiTestMain.h"
+#include "BuildSettings.h"
 #include "ProgramVersionInfo.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,15 @@ using namespace zorvik;
 namespace {
 
 const QString kNoVersion = QStringLiteral("Keine Versionsinformation");
+const QString kBuildVersion = QString::fromLatin1(build::kProgramVersion);
+// The main program's file version entry as the file carries it.
+const QByteArray kFileVersionEntry = QByteArray("FileVersion=") + build::kProgramVersion;
+
+// The entry with its version replaced by `version` padded on the left to the same length.
+QByteArray fileVersionEntry(QByteArray version, char padding)
+{
+    return "FileVersion=" + version.rightJustified(qstrlen(build::kProgramVersion), padding);
+}
 
 QString programPath(const QString& name)
 {
@@ -60,13 +70,14 @@ class ProgramVersionTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void mainProgramCarriesItsVersion()
+    void mainProgramCarriesTheBuildsVersion()
     {
         const QString zorvik = programPath(QStringLiteral("zorvik"));
-        QCOMPARE(programFileVersion(zorvik), QStringLiteral("4.0.0.0"));
+        QCOMPARE(programFileVersion(zorvik), kBuildVersion);
         const auto info = readProgramVersionInfo(zorvik);
         QVERIFY(info);
-        QCOMPARE(info->productVersion, QStringLiteral("4.0.0.0"));
+        QCOMPARE(info->productVersion, kBuildVersion);
+        QCOMPARE(info->fileDescription, QStringLiteral("zorvik"));
     }
 
     void checkerCarriesItsVersion()
@@ -79,10 +90,11 @@ private Q_SLOTS:
         QCOMPARE(info->fileDescription, QStringLiteral("Updatecheck"));
     }
 
-    void runningProgramWithoutVersionInformation()
+    void runningProgramReportsTheBuildsVersion()
     {
-        // This test program carries none.
-        QCOMPARE(GetProgramVersion(), kNoVersion);
+        // Whatever its own file carries: this test program carries none.
+        QCOMPARE(programFileVersion(QCoreApplication::applicationFilePath()), kNoVersion);
+        QCOMPARE(GetProgramVersion(), programFileVersion(programPath(QStringLiteral("zorvik"))));
     }
 
     void fileWithoutVersionInformation_data()
@@ -104,16 +116,16 @@ private Q_SLOTS:
         QTest::newRow("foreign byte order")
             << std::function([](QByteArray& bytes) { bytes[EI_DATA] = ELFDATA2MSB; });
         QTest::newRow("file version not numbers") << std::function([](QByteArray& bytes) {
-            replaceSame(bytes, "FileVersion=4.0.0.0", "FileVersion=4.x.0.0");
+            replaceSame(bytes, kFileVersionEntry, fileVersionEntry("4.x.0", '0'));
         });
         QTest::newRow("file version number too large") << std::function([](QByteArray& bytes) {
-            replaceSame(bytes, "FileVersion=4.0.0.0", "FileVersion=70000.0");
+            replaceSame(bytes, kFileVersionEntry, fileVersionEntry("70000.0", '0'));
         });
         QTest::newRow("file version missing") << std::function([](QByteArray& bytes) {
-            replaceSame(bytes, "FileVersion=4.0.0.0", "FileVersionX4.0.0.0");
+            replaceSame(bytes, kFileVersionEntry, QByteArray(kFileVersionEntry).replace('=', 'X'));
         });
         QTest::newRow("text file")
-            << std::function([](QByteArray& bytes) { bytes = "FileVersion=4.0.0.0\r\n"; });
+            << std::function([](QByteArray& bytes) { bytes = kFileVersionEntry + "\r\n"; });
         QTest::newRow("empty file") << std::function([](QByteArray& bytes) { bytes.clear(); });
     }
 
@@ -140,7 +152,7 @@ private Q_SLOTS:
     void fileVersionWrittenWithoutLeadingZeros()
     {
         QByteArray bytes = readAll(programPath(QStringLiteral("zorvik")));
-        replaceSame(bytes, "FileVersion=4.0.0.0", "FileVersion=0004.10");
+        replaceSame(bytes, kFileVersionEntry, fileVersionEntry("4.10", '0'));
         QTemporaryDir folder;
         const QString path = writeProgramCopy(folder, bytes);
         QVERIFY(!path.isEmpty());

@@ -1,6 +1,6 @@
 #include "TrustCheck.h"
-#include "GuiTestMain.h"
 #include "MinisignKeys.h"
+#include "TestMain.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "DownloadFigures.h"
-#include "GuiTestMain.h"
 #include "SetupTarget.h"
+#include "TestMain.h"
 
 #include <QtTest>
 

@@ -22,9 +22,9 @@ struct Publication {
 Publication publish(const QStringList& arguments)
 {
     QProcess script;
-    script.start(QStringLiteral("bash"),
-                 QStringList{QStringLiteral(ZORVIK_SOURCE_DIR "/scripts/publish-update.sh")} +
-                     arguments);
+    script.start(QStringLiteral("bash"), QStringList{qEnvironmentVariable("ZORVIK_SOURCE_DIR") +
+                                                     QStringLiteral("/scripts/publish-update.sh")} +
+                                             arguments);
     script.closeWriteChannel();
     script.waitForFinished(-1);
     return {script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1,

@@ -1,5 +1,5 @@
 #include "TestHttpServer.h"
-#include "GuiTestMain.h"
+#include "TestMain.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>

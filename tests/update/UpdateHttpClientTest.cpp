@@ -1,7 +1,7 @@
 #include "UpdateHttpClient.h"
-#include "GuiTestMain.h"
 #include "ServerHosts.h"
 #include "TestHttpServer.h"
+#include "TestMain.h"
 #include "UpdateProtocol.h"
 
 #include <QTest>

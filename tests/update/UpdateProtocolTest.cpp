@@ -1,5 +1,5 @@
 #include "UpdateProtocol.h"
-#include "GuiTestMain.h"
+#include "TestMain.h"
 #include "UserError.h"
 
 #include <QDir>

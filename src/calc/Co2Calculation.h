@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace zorvik {
+
+// What started a CO2 calculation: the calculate button or another calculation that needs the
+// grams per km, the summary button (which also fills the summary window), or entering the yearly
+// total field (which only calculates while that field is blank).
+enum class Co2Trigger { Calculation, SummaryButton, YearlyTotalEntered };
+
+// The main window's fields as typed.
+struct Co2Fields {
+    QString fuel;
+    QString consumption;
+    QString mileage;
+    QString yearlyTotal;
+};
+
+enum class Co2Problem {
+    None,
+    // No consumption or no fuel: nothing is calculated.
+    MissingInput,
+    // A number that is no number or does not fit; what was calculated before it still shows.
+    InvalidNumber,
+};
+
+// A mass as the yearly total field and its unit label show it.
+struct Co2Total {
+    QString value;
+    QString unit;
+};
+
+// What the window shows afterwards; an absent part leaves its field as it was.
+struct Co2Outcome {
+    std::optional<QString> perKm;
+    // The CO2 emitted after each summary distance; present when the summary window opens.
+    std::optional<std::array<QString, 3>> summary;
+    std::optional<Co2Total> total;
+    Co2Problem problem = Co2Problem::None;
+};
+
+Co2Outcome calculateCo2(const Co2Fields& fields, Co2Trigger trigger);
+
+} // namespace zorvik
