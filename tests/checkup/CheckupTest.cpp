@@ -1,5 +1,5 @@
 #include "CheckupFixture.h"
-#include "GuiTestMain.h"
+#include "TestMain.h"
 
 using namespace zorvik::testing;
 

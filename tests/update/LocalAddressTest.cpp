@@ -1,5 +1,5 @@
 #include "LocalAddress.h"
-#include "GuiTestMain.h"
+#include "TestMain.h"
 
 #include <QHostAddress>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "TestHttpServer.h"
-#include "GuiTestMain.h"
+#include "TestMain.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -30,7 +30,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         // Any free port on this machine.
-        QVERIFY(m_server.listen(0));
+        QVERIFY(m_server.listen());
         m_network.setProxy(QNetworkProxy::NoProxy);
     }
 
