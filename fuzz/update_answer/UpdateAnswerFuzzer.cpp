@@ -5,7 +5,6 @@
 #include "SetupTarget.h"
 #include "TextFile.h"
 #include "UpdateProtocol.h"
-#include "UserError.h"
 #include "Windows1252.h"
 
 #include <QDir>
@@ -22,12 +21,11 @@ namespace {
 
 std::optional<VersionComparison> compare(QStringView local, QStringView online)
 {
-    try {
-        return compareVersions(local, online);
-    } catch (const UserError& error) {
-        FUZZ_CHECK(!error.text().isEmpty());
-        return std::nullopt;
-    }
+    const Expected<VersionComparison> comparison = compareVersions(local, online);
+    if (comparison)
+        return *comparison;
+    FUZZ_CHECK(!comparison.error().text().isEmpty());
+    return std::nullopt;
 }
 
 void checkVersions(const QString& a, const QString& b)

@@ -1,6 +1,7 @@
 // Showing and closing the main window, its title strip, "Neu" and the field handlers.
 #include "TFormRechner.h"
 
+#include "Clock.h"
 #include "FileLocations.h"
 #include "Folders.h"
 #include "Shell.h"
@@ -26,7 +27,7 @@ void TFormRechner::FormShow()
     for (QLineEdit* edit : {EditLauf, EditVerbrauch, EditCOtotal, EditCO2})
         edit->clear();
 
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::today();
     EditJahr->setText(QString::number(today.year()));
     EditMonat->setCurrentIndex(today.month() - 1);
     // The stored month follows what the list shows, so the tax uses the month the user sees.

@@ -1,27 +1,17 @@
 // The update notice and the update dialog.
 #include "TFormRechner.h"
 
-#include "BlankText.h"
+#include "ErrorHandlingApplication.h"
 #include "MessageDialogs.h"
 #include "ProgramVersion.h"
 #include "Shell.h"
 #include "TFormUpdate.h"
-#include "TextFile.h"
-#include "UpdateProtocol.h"
+#include "UpdateNoticeSchedule.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QTimer>
 
 namespace zorvik {
-
-namespace {
-
-// The checker leaves its answer by the third look (about 15 seconds); the fourth tick ends the
-// notice.
-constexpr int kLooks = 3;
-
-} // namespace
 
 void TFormRechner::connectUpdateHandlers()
 {
@@ -39,35 +29,19 @@ void TFormRechner::StartUpdateCheck()
 void TFormRechner::TimerUpdateTimer()
 {
     ++UpdateTicks;
-    if (UpdateTicks > kLooks) {
+    const update::NoticeStep step = update::updateNoticeStep(
+        UpdateTicks, m_windows.update && m_windows.update->isVisible(),
+        [this] { return update::exchangeFileVersion(UpdateExchangeFilePath); },
+        [] { return GetProgramVersion(); });
+    if (step.action != update::NoticeAction::KeepLooking)
         TimerUpdate->stop();
-        return;
-    }
-    if (!QFileInfo(UpdateExchangeFilePath).isFile())
-        return;
-    // Only the start of the file: the checker writes no more than one answer's worth, and a file
-    // that someone else put there may be of any size.
-    const auto bytes = readFileStart(UpdateExchangeFilePath, update::kMaxAnswerSize);
-    if (!bytes)
-        return;
-    const QStringList lines = splitLines(decodeText(*bytes).text);
-    const QString onlineVersion = lines.isEmpty() ? QString() : trimBlanks(lines.first());
-
-    // A first line that is no version throws; the top-level handler shows the conversion error
-    // and the next look tries again.
-    switch (update::compareVersions(GetProgramVersion(), onlineVersion)) {
-    case update::VersionComparison::NoVersionInformation:
-        TimerUpdate->stop();
-        return;
-    case update::VersionComparison::NoNewerRelease:
-        return;
-    case update::VersionComparison::NewerRelease:
-        TimerUpdate->stop();
+    if (step.error)
+        reportUnhandledError(step.error->text());
+    if (step.action == update::NoticeAction::Notify) {
         MessageDialogs::show({MessageIcon::Information, QStringLiteral("Updater"),
                               QStringLiteral("Eine neue Version Ihres Programms ist verfügbar."),
                               MessageButtons::Ok, std::nullopt});
         Update1->trigger();
-        return;
     }
 }
 

@@ -1,7 +1,8 @@
 #include "ErrorHandlingApplication.h"
 
 #include "MessageDialogs.h"
-#include "UserError.h"
+
+#include <exception>
 
 namespace zorvik {
 
@@ -11,10 +12,10 @@ ErrorHandlingApplication::ErrorHandlingApplication(int& argc, char** argv)
 
 bool ErrorHandlingApplication::notify(QObject* receiver, QEvent* event)
 {
+    // Handlers return their failures as values and show them themselves; this only catches what
+    // slipped through (such as a failed allocation), so that the program goes on.
     try {
         return QApplication::notify(receiver, event);
-    } catch (const UserError& error) {
-        reportUnhandledError(error.text());
     } catch (const std::exception& error) {
         reportUnhandledError(QString::fromLocal8Bit(error.what()));
     }

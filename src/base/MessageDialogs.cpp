@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <utility>
+
 namespace zorvik {
 
 namespace {
@@ -109,9 +111,9 @@ bool MessageDialogs::confirm(const QString& text, std::optional<QPoint> topLeft)
                  topLeft}) == MessageAnswer::Yes;
 }
 
-void MessageDialogs::setPresenter(MessagePresenter* presenter)
+MessagePresenter* MessageDialogs::setPresenter(MessagePresenter* presenter)
 {
-    installedPresenter() = presenter;
+    return std::exchange(installedPresenter(), presenter);
 }
 
 QString programTitle()

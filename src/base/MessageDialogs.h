@@ -41,8 +41,8 @@ public:
     // "Bestätigen" with "&Ja" and "&Nein"; true for Yes.
     static bool confirm(const QString& text, std::optional<QPoint> topLeft = std::nullopt);
 
-    // nullptr restores the real dialogs.
-    static void setPresenter(MessagePresenter* presenter);
+    // nullptr restores the real dialogs. Gives the presenter it replaces.
+    static MessagePresenter* setPresenter(MessagePresenter* presenter);
 };
 
 // The program's title as shown in captions: its file name cut at the first dot, every letter

@@ -2,18 +2,21 @@
 
 #include <QString>
 
-#include <stdexcept>
+#include <utility>
 
 namespace zorvik {
 
-// A failure that ends the current event and reaches the user through the top-level error handler,
-// with a German text ready to show.
-class UserError : public std::runtime_error {
+// A failure that ends what the user asked for, with a German text ready to show. It travels as a
+// value (see Expected.h) to the handler of the event, which shows it in the top-level error box.
+class UserError {
 public:
-    explicit UserError(const QString& text)
-        : std::runtime_error(text.toStdString())
+    explicit UserError(QString text)
+        : m_text(std::move(text))
     {}
-    QString text() const { return QString::fromStdString(what()); }
+    const QString& text() const { return m_text; }
+
+private:
+    QString m_text;
 };
 
 } // namespace zorvik

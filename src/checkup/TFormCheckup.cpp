@@ -9,7 +9,13 @@
 
 #include <QFile>
 
+#include <utility>
+
 namespace zorvik {
+
+TFormCheckup::TFormCheckup(QString serverHost)
+    : ServerHost(std::move(serverHost))
+{}
 
 void TFormCheckup::FormCreate(const QStringList& arguments)
 {
@@ -37,7 +43,7 @@ QString TFormCheckup::AskServer() const
 {
     if (!OnlineState::isOnline())
         return {};
-    update::UpdateHttpClient client;
+    update::UpdateHttpClient client(ServerHost);
     return client.postUpdateRequest(update::shortUpdateRequestBody(AppFileName));
 }
 

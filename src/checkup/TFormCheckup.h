@@ -5,10 +5,13 @@
 
 namespace zorvik {
 
-// The checker's work: ask the update server once and leave its answer in the exchange file. The
-// checker has no window and never speaks to the user; its only results are that file and its end.
+// The checker's work: ask the update server at `serverHost` once and leave its answer in the
+// exchange file. The checker has no window and never speaks to the user; its only results are that
+// file and its end.
 class TFormCheckup {
 public:
+    explicit TFormCheckup(QString serverHost);
+
     // Runs the whole check for the command line's arguments (the program's name not included).
     void FormCreate(const QStringList& arguments);
 
@@ -17,6 +20,7 @@ private:
     QString AskServer() const;
     void SaveAnswer(const QString& answer) const;
 
+    QString ServerHost;
     QString AppFileName;
     QString ExchangeFilePath;
 };

@@ -1,6 +1,25 @@
 #include "TFormCheckup.h"
 
+#include "BuildSettings.h"
+#include "ServerHosts.h"
+
 #include <QCoreApplication>
+
+namespace {
+
+// The build's update server. A test build lets the environment name another, so that each test
+// asks a server of its own on a free port and test runs never meet at one; a release ignores it.
+QString serverHost()
+{
+    if constexpr (zorvik::build::kUpdateHostFromEnvironment) {
+        const QString testHost = qEnvironmentVariable("ZORVIK_TEST_UPDATE_HOST");
+        if (!testHost.isEmpty())
+            return testHost;
+    }
+    return zorvik::update::updateServerHost();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -8,7 +27,7 @@ int main(int argc, char** argv)
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QCoreApplication app(argc, argv);
     try {
-        zorvik::TFormCheckup checkup;
+        zorvik::TFormCheckup checkup(serverHost());
         checkup.FormCreate(QCoreApplication::arguments().mid(1));
     } catch (...) {
         // Whatever happened, the main program is not told: the exchange file is missing.

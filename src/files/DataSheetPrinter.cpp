@@ -1,5 +1,6 @@
 #include "DataSheetPrinter.h"
 
+#include "Clock.h"
 #include "DataSheetPainter.h"
 #include "ErrorHandlingApplication.h"
 #include "MessageDialogs.h"
@@ -28,7 +29,7 @@ bool printPages(QPrinter& printer, const DataSheetGeometry& geometry, const QStr
         return false;
     DataSheetPainter sheet(painter, geometry);
     const int pageCount = dataSheetPageCount(geometry.rowsPerPage, static_cast<int>(rows.size()));
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::today();
     int rowOnPage = 0;
     for (int index = 0; index < rows.size(); ++index) {
         rowOnPage = index % geometry.rowsPerPage + 1;

@@ -1,6 +1,7 @@
 #include "DownloadFigures.h"
 
 #include "NumberFormat.h"
+#include "UpdateDialogTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +59,23 @@ DownloadStatistics downloadStatistics(qint64 size, qint64 elapsedMilliseconds,
     }
     return {QStringLiteral("Downloadzeit: ") + formatFixed(shownTime, 1, locale) + timeUnit,
             QStringLiteral("Geschwindigkeit: ") + formatFixed(speed, 1, locale) + speedUnit};
+}
+
+DownloadReport downloadReport(FileDownload::Result result, bool stopRequested, qint64 size,
+                              qint64 elapsedMilliseconds, const QLocale& locale)
+{
+    switch (result) {
+    case FileDownload::Result::Complete: {
+        const DownloadStatistics statistics = downloadStatistics(size, elapsedMilliseconds, locale);
+        return {{texts::kDownloadFinished, statistics.timeLine, statistics.speedLine},
+                std::nullopt};
+    }
+    case FileDownload::Result::Stopped:
+        return {{texts::kDownloadStopped}, texts::kStoppedByUser};
+    case FileDownload::Result::Failed:
+        break;
+    }
+    return {{}, stopRequested ? texts::kStoppedByUser : texts::kDownloadFailed};
 }
 
 } // namespace zorvik::update

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "FileDownload.h"
+
 #include <QLocale>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace zorvik::update {
 
@@ -23,5 +28,16 @@ struct DownloadStatistics {
 };
 DownloadStatistics downloadStatistics(qint64 size, qint64 elapsedMilliseconds,
                                       const QLocale& locale = QLocale());
+
+// What the update dialog tells the user once a download has ended: lines for its information box
+// and, for a download that did not complete, the error it shows before it closes. A complete
+// download closes with its statistics; a failed one counts as stopped by the user where the user
+// asked for a stop.
+struct DownloadReport {
+    QStringList infoLines;
+    std::optional<QString> failureText;
+};
+DownloadReport downloadReport(FileDownload::Result result, bool stopRequested, qint64 size,
+                              qint64 elapsedMilliseconds, const QLocale& locale = QLocale());
 
 } // namespace zorvik::update

@@ -2,7 +2,6 @@
 
 #include "BuildSettings.h"
 #include "UpdateHttpClient.h"
-#include "UserError.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -35,10 +34,8 @@ bool headersArrived(const QNetworkReply* reply)
 
 bool answeredWithContent(const QNetworkReply* reply, qint64 maximumSize)
 {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    return reply->error() == QNetworkReply::NoError && status >= 200 && status < 300 &&
-           length <= maximumSize;
+    return answeredSuccessfully(*reply) && length <= maximumSize;
 }
 
 UserError writeFailure(const QFile& file)
@@ -82,7 +79,7 @@ void FileDownload::waitUntil(QNetworkReply* reply, const std::function<bool()>& 
     m_waiting = nullptr;
 }
 
-FileDownload::Result FileDownload::run()
+Expected<FileDownload::Result> FileDownload::run()
 {
     m_stopRequested = false;
     QNetworkAccessManager manager;
@@ -113,7 +110,7 @@ FileDownload::Result FileDownload::run()
     QFile file(m_targetPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         reply->abort();
-        throw writeFailure(file);
+        return writeFailure(file);
     }
     qint64 received = 0;
     for (;;) {
@@ -129,7 +126,7 @@ FileDownload::Result FileDownload::run()
             reply->abort();
             const UserError failure = writeFailure(file);
             file.remove();
-            throw failure;
+            return failure;
         }
         received += block.size();
         if (onBlock)
@@ -143,7 +140,7 @@ FileDownload::Result FileDownload::run()
     if (!file.flush()) {
         const UserError failure = writeFailure(file);
         file.remove();
-        throw failure;
+        return failure;
     }
     file.close();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Expected.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -32,8 +34,8 @@ public:
     std::function<void(qint64 received)> onBlock;
 
     // Blocks until the file is complete, failed or stopped. A stopped or failed download leaves no
-    // file behind. Throws UserError when the target file cannot be created or written.
-    Result run();
+    // file behind. A target file that cannot be created or written is a UserError.
+    Expected<Result> run();
 
     // Ends a running download after its current block; meant for the Stop button's handler.
     void stop();

@@ -2,10 +2,9 @@
 
 #include "WindowLook.h"
 
-#include "BlankText.h"
+#include "Clock.h"
 #include "DateText.h"
-#include "DownloadFigures.h"
-#include "FileDownload.h"
+#include "ErrorHandlingApplication.h"
 #include "FlatButton.h"
 #include "GradientFill.h"
 #include "LinkLabel.h"
@@ -13,10 +12,11 @@
 #include "MessageDialogs.h"
 #include "OnlineState.h"
 #include "ServerHosts.h"
+#include "SetupDownload.h"
 #include "Shell.h"
 #include "ShownText.h"
-#include "TextFile.h"
 #include "TrustCheck.h"
+#include "UpdateAnswerEvaluation.h"
 #include "UpdateDialogTexts.h"
 #include "UpdateProtocol.h"
 
@@ -59,9 +59,11 @@ QToolButton* makeFlatButton(QWidget* parent, const char* name, QRect geometry,
 
 } // namespace
 
-TFormUpdate::TFormUpdate(QWidget* parent)
+TFormUpdate::TFormUpdate(QWidget* parent, const QString& serverHost)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , SetupSigningKey(TrustCheck::builtInPublicKey())
+    , m_serverHost(serverHost)
+    , IdHTTP1(serverHost)
 {
     setObjectName(QStringLiteral("FormUpdate"));
     setWindowTitle(QString());
@@ -145,7 +147,6 @@ void TFormUpdate::showEvent(QShowEvent* event)
 
 void TFormUpdate::FormShow()
 {
-    NoUpdateInfo = false;
     SpeedButton1->setEnabled(true);
     HeaderPanel1Label->clear();
     // No cache to clear: the dialog's requests never take an answer from a cache.
@@ -185,7 +186,7 @@ void TFormUpdate::SetProgress(int percent)
 QString TFormUpdate::PostUpdateRequest()
 {
     const QString ipAddress = update::localIpv4Address();
-    const QString date = shortDateText(QDate::currentDate());
+    const QString date = shortDateText(Clock::today());
     if (!IsOnline()) {
         MessageDialogs::show({MessageIcon::Warning, QStringLiteral("Updater"),
                               kNoConnectionWhenSending, MessageButtons::Ok, std::nullopt});
@@ -206,57 +207,24 @@ qint64 TFormUpdate::GetRemoteFileSize(const QString& address)
     return std::max<qint64>(0, IdHTTP1.fileSize(address));
 }
 
-QString TFormUpdate::FormatFileSize(qint64 size) const
+update::UpdateOffer TFormUpdate::CheckForUpdate()
 {
-    return update::formatFileSize(size);
-}
-
-bool TFormUpdate::CheckForUpdate()
-{
-    NoUpdateInfo = false;
-    QString sizeText;
     Memo1->clear();
-
     const QString answerText = PostUpdateRequest();
     setBusyCursor(false);
-    if (isBlank(answerText)) {
-        NoUpdateInfo = true;
-        addInfoLine(kNoAnswer);
-        return false;
+    const Expected<update::UpdateAnswerEvaluation> evaluation = update::evaluateUpdateAnswer(
+        answerText, LocalVersion, m_serverHost,
+        [this](const QString& address) { return GetRemoteFileSize(address); });
+    if (!evaluation) {
+        reportUnhandledError(evaluation.error().text());
+        return update::UpdateOffer::None;
     }
-    Memo1->setPlainText(splitLines(answerText).join(QLatin1Char('\n')));
-    const update::UpdateAnswer answer = update::readUpdateAnswer(answerText);
-    const QString onlineVersion = trimBlanks(answer.version());
-    SetupFileName = update::plainSetupFileName(answer.setupLine());
-    DownloadUrl = update::downloadAddress(update::updateServerHost(), SetupFileName);
-
-    if (SetupFileName.isEmpty()) {
-        addInfoLine(kNoVersionInformation);
-        NoUpdateInfo = true;
-        return false;
-    }
-    const qint64 size = GetRemoteFileSize(DownloadUrl);
-    if (size > 0)
-        sizeText = FormatFileSize(size);
-
-    // A version that is no number throws; the top-level handler shows the conversion error.
-    const update::VersionComparison comparison =
-        update::compareVersions(LocalVersion, onlineVersion);
-    if (comparison == update::VersionComparison::NoVersionInformation) {
-        addInfoLine(kNoVersionInformation);
-        return false;
-    }
-    addInfoLine(kOnlineVersionLabel + answer.version());
-    if (comparison == update::VersionComparison::NoNewerRelease) {
-        addInfoLine(kUpToDate);
-        return false;
-    }
-    addInfoLine(answer.lines[2]);
-    if (!isBlank(answer.lines[3]))
-        addInfoLine(answer.lines[3]);
-    addInfoLine(kFileLabel + DownloadUrl);
-    addInfoLine(kFileSizeLabel + sizeText);
-    return true;
+    Memo1->setPlainText(evaluation->answerLines.join(QLatin1Char('\n')));
+    SetupFileName = evaluation->setupFileName;
+    DownloadUrl = evaluation->downloadAddress;
+    for (const QString& line : evaluation->infoLines)
+        addInfoLine(line);
+    return evaluation->offer;
 }
 
 void TFormUpdate::BitBtn1Click()
@@ -267,13 +235,15 @@ void TFormUpdate::BitBtn1Click()
     }
     addInfoLine(kSearching);
     setBusyCursor(true);
-    const bool newerRelease = CheckForUpdate();
-    if (NoUpdateInfo)
+    switch (CheckForUpdate()) {
+    case update::UpdateOffer::None:
         return;
-    if (newerRelease) {
+    case update::UpdateOffer::Download:
         if (MessageDialogs::confirm(kDownloadQuestion))
             DownloadSetup();
         return;
+    case update::UpdateOffer::DownloadAnyway:
+        break;
     }
     QPoint place(0, frameGeometry().top() + 150);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "DownloadFigures.h"
+#include "Expected.h"
+#include "ServerHosts.h"
+#include "UpdateAnswerEvaluation.h"
 #include "UpdateHttpClient.h"
 
 #include <QDialog>
@@ -16,18 +20,21 @@ class GradientFill;
 class LinkLabel;
 
 namespace update {
-class FileDownload;
+class SetupDownload;
 }
 
-// The update dialog: asks the update server for a newer release, downloads its setup with a
-// progress bar and a Stop button into the user's staging folder, and starts the setup from there
-// once its signature is confirmed. Created
-// once at program start and shown modally again and again.
+// The update dialog: asks the update server at `serverHost` (the build's, unless a test names
+// another) for a newer release, downloads its setup with a progress bar and a Stop button into the
+// user's staging folder, and starts the setup from there once its signature is confirmed. Created
+// once at program start and shown modally again and again. What it reads from the server and what
+// a download ends with are decided without it (UpdateAnswerEvaluation, SetupDownload,
+// DownloadReport, launchSetup); the dialog shows them.
 class TFormUpdate : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFormUpdate(QWidget* parent = nullptr);
+    explicit TFormUpdate(QWidget* parent = nullptr,
+                         const QString& serverHost = update::updateServerHost());
     ~TFormUpdate() override;
 
     QLabel* Label1 = nullptr;
@@ -51,7 +58,6 @@ public:
     // State of the last check and download; it survives between showings.
     bool Downloading = false;
     bool AbortRequested = false;
-    bool NoUpdateInfo = false;
     QString SetupFileName;
     QString DownloadUrl;
     QString AppFileName;
@@ -62,10 +68,11 @@ public:
     void SetProgress(int percent);
     QString PostUpdateRequest();
     qint64 GetRemoteFileSize(const QString& address);
-    QString FormatFileSize(qint64 size) const;
-    bool CheckForUpdate();
+    // Asks the server and fills the information box; gives the question to ask next.
+    update::UpdateOffer CheckForUpdate();
     void DownloadSetup();
-    bool DownloadFile(const QString& address, const QString& targetPath);
+    Expected<update::DownloadReport> DownloadFile(const QString& address,
+                                                  const QString& targetPath);
     bool RunFile(const QString& path);
 
     void BitBtn1Click();
@@ -91,8 +98,9 @@ private:
     void addInfoLine(const QString& line);
     void setBusyCursor(bool busy);
 
+    QString m_serverHost;
     update::UpdateHttpClient IdHTTP1;
-    update::FileDownload* m_download = nullptr; // the download that Stop ends, while one runs
+    update::SetupDownload* m_download = nullptr; // the download that Stop ends, while one runs
     bool m_busyCursor = false;
 };
 

@@ -1,6 +1,5 @@
 #include "UpdateHttpClient.h"
 
-#include "ServerHosts.h"
 #include "UpdateProtocol.h"
 
 #include <QEventLoop>
@@ -9,15 +8,11 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <utility>
+
 namespace zorvik::update {
 
 namespace {
-
-bool succeeded(const QNetworkReply& reply)
-{
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return reply.error() == QNetworkReply::NoError && status >= 200 && status < 300;
-}
 
 // Ends the transfer as soon as the answer announces or brings more than `limit` bytes, so an
 // oversized answer is never held in memory.
@@ -40,9 +35,10 @@ void refuseMoreThan(QNetworkReply* reply, qint64 limit)
 
 } // namespace
 
-UpdateHttpClient::UpdateHttpClient(std::chrono::milliseconds stallLimit,
+UpdateHttpClient::UpdateHttpClient(QString serverHost, std::chrono::milliseconds stallLimit,
                                    std::chrono::milliseconds deadline)
-    : m_stallLimit(stallLimit)
+    : m_serverHost(std::move(serverHost))
+    , m_stallLimit(stallLimit)
     , m_deadline(deadline)
 {
     m_network.setProxy(QNetworkProxy::NoProxy);
@@ -53,12 +49,12 @@ UpdateHttpClient::~UpdateHttpClient() = default;
 QString UpdateHttpClient::postUpdateRequest(const QString& formBody)
 {
     QNetworkRequest post =
-        request(QStringLiteral("http://") + updateServerHost() + QLatin1String(kUpdateCheckPath));
+        request(QStringLiteral("http://") + m_serverHost + QLatin1String(kUpdateCheckPath));
     post.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(kFormContentType));
     QNetworkReply* sent = m_network.post(post, encodeRequestBody(formBody));
     refuseMoreThan(sent, kMaxAnswerSize);
     const auto reply = waitUntilFinished(sent);
-    if (!succeeded(*reply))
+    if (!answeredSuccessfully(*reply))
         return {};
     const QByteArray body = reply->read(kMaxAnswerSize + 1);
     if (body.size() > kMaxAnswerSize)
@@ -69,11 +65,17 @@ QString UpdateHttpClient::postUpdateRequest(const QString& formBody)
 qint64 UpdateHttpClient::fileSize(const QString& address)
 {
     const auto reply = waitUntilFinished(m_network.head(request(address)));
-    if (!succeeded(*reply))
+    if (!answeredSuccessfully(*reply))
         return 0;
     bool declared = false;
     const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&declared);
     return declared && length >= 0 ? length : kUnknownFileSize;
+}
+
+bool answeredSuccessfully(const QNetworkReply& reply)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return reply.error() == QNetworkReply::NoError && status >= 200 && status < 300;
 }
 
 QNetworkRequest freshRequest(const QUrl& address, std::chrono::milliseconds stallLimit)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BuildSettings.h"
+#include "ServerHosts.h"
 
 #include <QNetworkAccessManager>
 #include <QString>
@@ -23,6 +24,9 @@ inline constexpr qint64 kUnknownFileSize = -1;
 // host and port.
 QNetworkRequest freshRequest(const QUrl& address, std::chrono::milliseconds stallLimit);
 
+// The server answered without a transport error and with a status of the 2xx range.
+bool answeredSuccessfully(const QNetworkReply& reply);
+
 // While it lives, aborts the reply once `deadline` has passed: a server that trickles its answer
 // keeps clear of the stall limit, not of this.
 class RequestDeadline {
@@ -33,14 +37,16 @@ private:
     QTimer m_timer;
 };
 
-// The update server's client, as both programs use it. Each request blocks its caller in a local
+// The client of the update server at `serverHost` (host, optionally with ":port"), as both
+// programs use it. Each request blocks its caller in a local
 // event loop that leaves user input waiting until it has ended, and fails when it receives nothing
 // for `stallLimit` or has not ended by `deadline`. Requests carry the Accept and User-Agent values
 // the update server expects, go to the server directly (no proxy), never take an answer from a
 // cache, and keep the server's cookies for the client's life.
 class UpdateHttpClient {
 public:
-    explicit UpdateHttpClient(std::chrono::milliseconds stallLimit = build::kStallLimit,
+    explicit UpdateHttpClient(QString serverHost = updateServerHost(),
+                              std::chrono::milliseconds stallLimit = build::kStallLimit,
                               std::chrono::milliseconds deadline = build::kRequestDeadline);
     ~UpdateHttpClient();
     UpdateHttpClient(const UpdateHttpClient&) = delete;
@@ -60,6 +66,7 @@ private:
     std::unique_ptr<QNetworkReply> waitUntilFinished(QNetworkReply* reply);
 
     QNetworkAccessManager m_network;
+    QString m_serverHost;
     std::chrono::milliseconds m_stallLimit;
     std::chrono::milliseconds m_deadline;
 };

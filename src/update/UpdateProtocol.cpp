@@ -3,13 +3,13 @@
 #include "BlankText.h"
 #include "Folders.h"
 #include "TextFile.h"
-#include "UserError.h"
 
 #include <QByteArrayList>
 #include <QDir>
 #include <QList>
 
 #include <algorithm>
+#include <optional>
 
 namespace zorvik::update {
 
@@ -75,6 +75,11 @@ QString downloadAddress(const QString& host, const QString& setupFileName)
     return QStringLiteral("http://") + host + QLatin1String(kDownloadPath) + setupFileName;
 }
 
+QString signatureOf(const QString& setupAddressOrPath)
+{
+    return setupAddressOrPath + QStringLiteral(".minisig");
+}
+
 QString exchangeFileName(const QString& programFileName)
 {
     const qsizetype dot = programFileName.lastIndexOf(QLatin1Char('.'));
@@ -94,7 +99,8 @@ bool hasNoNumbers(QStringView version)
     return isBlank(trimBlanks(version).remove(QLatin1Char('.')));
 }
 
-QList<qint32> versionNumbers(QStringView version)
+// Empty when a part is no 32-bit number.
+std::optional<QList<qint32>> versionNumbers(QStringView version)
 {
     const QString trimmed = trimBlanks(version);
     QList<qint32> numbers;
@@ -105,20 +111,32 @@ QList<qint32> versionNumbers(QStringView version)
         bool fits = true;
         const qint32 number = part.isEmpty() ? 0 : part.toInt(&fits, 10);
         if (!digitsOnly || !fits)
-            throw UserError(QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(trimmed));
+            return std::nullopt;
         numbers.append(number);
     }
     return numbers;
 }
 
+UserError conversionFailure(QStringView version)
+{
+    return UserError(
+        QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(trimBlanks(version)));
+}
+
 } // namespace
 
-VersionComparison compareVersions(QStringView localVersion, QStringView onlineVersion)
+Expected<VersionComparison> compareVersions(QStringView localVersion, QStringView onlineVersion)
 {
     if (hasNoNumbers(localVersion) || hasNoNumbers(onlineVersion))
         return VersionComparison::NoVersionInformation;
-    QList<qint32> local = versionNumbers(localVersion);
-    QList<qint32> online = versionNumbers(onlineVersion);
+    std::optional<QList<qint32>> localNumbers = versionNumbers(localVersion);
+    if (!localNumbers)
+        return conversionFailure(localVersion);
+    std::optional<QList<qint32>> onlineNumbers = versionNumbers(onlineVersion);
+    if (!onlineNumbers)
+        return conversionFailure(onlineVersion);
+    QList<qint32>& local = *localNumbers;
+    QList<qint32>& online = *onlineNumbers;
     while (local.size() < online.size())
         local.append(0);
     while (online.size() < local.size())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Expected.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -49,6 +51,10 @@ QString plainSetupFileName(QStringView setupLine);
 // "http://" + host + "/updates/downloads/" + setup file name, nothing encoded.
 QString downloadAddress(const QString& host, const QString& setupFileName);
 
+// A setup's minisign signature lies beside it, on the server and in the staging folder: the setup's
+// address or path with ".minisig" added.
+QString signatureOf(const QString& setupAddressOrPath);
+
 // The program file's name with its extension (from the last dot on) replaced by ".dat", in lower
 // case: the checker and the main program meet at one file even where names compare with case.
 QString exchangeFileName(const QString& programFileName);
@@ -59,8 +65,8 @@ QString exchangeFilePath(const QString& programFileName);
 enum class VersionComparison { NoVersionInformation, NewerRelease, NoNewerRelease };
 
 // Compares number by number, a missing number counting as 0. Either side empty or dots only gives
-// NoVersionInformation; a part that is not a 32-bit number throws a UserError with the conversion
-// failure's German text.
-VersionComparison compareVersions(QStringView localVersion, QStringView onlineVersion);
+// NoVersionInformation; a part that is not a 32-bit number gives the conversion failure's German
+// text as a UserError.
+Expected<VersionComparison> compareVersions(QStringView localVersion, QStringView onlineVersion);
 
 } // namespace zorvik::update

@@ -1,3 +1,4 @@
+#include "Clock.h"
 #include "GuiTestMain.h"
 #include "MainWindowFixture.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -21,14 +23,16 @@ class TFormRechnerTest : public QObject {
 private Q_SLOTS:
     void showsTheDefaults()
     {
+        const auto restoreToday = qScopeGuard([today = Clock::today()] { Clock::setToday(today); });
+        Clock::setToday(QDate(2031, 3, 9));
         MainWindowFixture f;
         TFormRechner& w = *f.window;
         QCOMPARE(w.size(), QSize(367, 469));
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
-        const QDate today = QDate::currentDate();
-        QCOMPARE(w.EditJahr->text(), QString::number(today.year()));
-        QCOMPARE(w.EditMonat->currentIndex(), today.month() - 1);
-        QCOMPARE(w.RegistrationMonth, today.month());
+        // This year and month, as the program's clock tells them.
+        QCOMPARE(w.EditJahr->text(), QStringLiteral("2031"));
+        QCOMPARE(w.EditMonat->currentIndex(), 2);
+        QCOMPARE(w.RegistrationMonth, 3);
         for (QLineEdit* edit : {w.EditLauf, w.EditVerbrauch, w.EditCOtotal, w.EditCO2, w.Edit1})
             QVERIFY(edit->text().isEmpty());
         QCOMPARE(w.EditCcm->text(), QStringLiteral("0"));

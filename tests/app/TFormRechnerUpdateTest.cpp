@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -75,6 +76,8 @@ private Q_SLOTS:
         QCOMPARE(m_window->UpdateTicks, 0);
     }
 
+    // When the notice looks and what it makes of the file is told by the schedule's own test;
+    // these rows prove the wiring: the timer, the notice and the dialog it opens.
     void ticks_data()
     {
         QTest::addColumn<QList<TickFile>>("files");
@@ -84,23 +87,10 @@ private Q_SLOTS:
         const QByteArray equal = "4.0.0.0\r\nsetup.exe\r\nInfo";
         const QByteArray newer = "4.0.1.0\r\nsetup.exe\r\nInfo";
         QTest::newRow("no file") << QList<TickFile>{} << 0 << 4;
-        QTest::newRow("equal version") << QList<TickFile>{{1, equal}} << 0 << 4;
         QTest::newRow("newer release") << QList<TickFile>{{1, newer}} << 1 << 1;
-        // Padded with zeros, 4.1 is newer than 4.0.0.0.
-        QTest::newRow("4.1 against 4.0.0.0") << QList<TickFile>{{1, "4.1"}} << 1 << 1;
-        QTest::newRow("dots only") << QList<TickFile>{{1, "...\r\nsetup.exe"}} << 0 << 1;
-        QTest::newRow("empty file") << QList<TickFile>{{1, ""}} << 0 << 1;
-        QTest::newRow("UTF-16 with byte-order mark")
-            << QList<TickFile>{{2,
-                                QByteArray("\xFF\xFE", 2) + QByteArray("4\0.\0\x31\0\r\0\n\0", 10)}}
-            << 2 << 2;
-        // Each of the first three ticks reads the file again.
         QTest::newRow("equal, then newer at the third look")
             << QList<TickFile>{{1, equal}, {3, newer}} << 3 << 3;
-        QTest::newRow("newer only after the third look") << QList<TickFile>{{4, newer}} << 0 << 4;
-        // Read whole, the first line would be a newer version; its first 64 KiB are blank.
-        QTest::newRow("only the file's first 64 KiB count")
-            << QList<TickFile>{{1, QByteArray(64 * 1024, ' ') + "9.9"}} << 0 << 1;
+        QTest::newRow("dots only") << QList<TickFile>{{1, "...\r\nsetup.exe"}} << 0 << 1;
     }
 
     void ticks()
@@ -178,7 +168,8 @@ private Q_SLOTS:
         m_window->TimerUpdate->stop();
         const QString link = QStringLiteral("<a href=\"http://127.0.0.1:1/\">Hier klicken</a>");
         writeExchangeFile(link.toLatin1() + "\r\nsetup.exe");
-        m_messages.reset(); // the real box
+        m_messages.reset();
+        const RealMessageBoxes realBoxes;
         QList<Qt::TextFormat> formats;
         QTimer closer;
         connect(&closer, &QTimer::timeout, this, [&] {
@@ -210,6 +201,31 @@ private Q_SLOTS:
         QTRY_COMPARE(m_messages->requests.size(), 1);
         QCOMPARE(m_messages->requests[0].icon, MessageIcon::Error);
         QVERIFY(m_messages->requests[0].text.size() <= kLongestShownLine);
+    }
+
+    // A look while the user has the update dialog open (opened from the menu during the first
+    // seconds) ends the notice: nothing over the dialog, and the open dialog is not run again.
+    void tickWhileTheDialogIsOpen()
+    {
+        ShellRecorder shell;
+        showWindow();
+        m_window->TimerUpdate->setInterval(3600 * 1000);
+        m_window->TimerUpdate->start();
+        writeExchangeFile("4.0.1.0\r\nsetup.exe\r\nInfo");
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive call")));
+        bool looked = false;
+        QTimer::singleShot(0, m_update, [&] {
+            m_window->TimerUpdateTimer();
+            looked = true;
+            QTest::mouseClick(m_update->SpeedButton2, Qt::LeftButton);
+        });
+
+        m_window->Update1->trigger();
+
+        QVERIFY(looked);
+        QVERIFY(m_messages->requests.isEmpty());
+        QVERIFY(!m_window->TimerUpdate->isActive());
+        QVERIFY(!m_update->isVisible());
     }
 
     void menuOpensTheDialog()

@@ -4,7 +4,6 @@
 #include "GuiTestMain.h"
 #include "MessageRecorder.h"
 #include "ShownText.h"
-#include "UserError.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -13,11 +12,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <stdexcept>
+
 using namespace zorvik;
 
 namespace {
 
-// A button whose click fails the way an event handler can fail.
+// A button whose click fails in a way that no handler returns as a value.
 class FailingButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -28,7 +29,7 @@ protected:
     {
         QPushButton::mouseReleaseEvent(event);
         ++clicks;
-        throw UserError(QStringLiteral("'abc' ist kein gültiger Integerwert."));
+        throw std::runtime_error("'abc' ist kein gültiger Integerwert.");
     }
 };
 
@@ -60,6 +61,7 @@ private Q_SLOTS:
 
     void realBoxesHaveGermanButtons()
     {
+        const testing::RealMessageBoxes realBoxes;
         QStringList buttonTexts;
         QTimer::singleShot(0, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -81,6 +83,7 @@ private Q_SLOTS:
     // markup, and no line is wider than the longest line shown whole.
     void realBoxesShowPlainText()
     {
+        const testing::RealMessageBoxes realBoxes;
         const QString link = QStringLiteral("<a href=\"http://127.0.0.1:1/\">Hier klicken</a>");
         QString shown;
         Qt::TextFormat format = Qt::AutoText;

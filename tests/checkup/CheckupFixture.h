@@ -1,7 +1,6 @@
 #pragma once
 
 #include "BuildSettings.h"
-#include "ServerHosts.h"
 #include "TestHttpServer.h"
 #include "UpdateProtocol.h"
 
@@ -11,8 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
-#include <QUrl>
 
 #include <memory>
 
@@ -52,23 +51,22 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Runs the real checker program against a server of the test's own on 127.0.0.1.
+// Runs the real checker program against a server of the test's own on 127.0.0.1, on a free port
+// that the checker learns from the environment (test builds only).
 class CheckupFixture {
 public:
-    quint16 port = 0;
     QDir exchangeFolder;
     std::unique_ptr<TestHttpServer> server;
 
     // For initTestCase().
     void prepare()
     {
-        // Tests talk to nothing but a server of their own on this machine.
-        const QUrl address(QStringLiteral("http://") + update::updateServerHost());
-        QCOMPARE(address.host(), QStringLiteral("127.0.0.1"));
-        port = quint16(address.port());
-        // The checker's temporary folder is the one the environment names. Each test empties it, so
-        // without one (a run outside CTest) nothing may go on: an empty name is the current folder.
-        QVERIFY2(!qEnvironmentVariableIsEmpty("TMPDIR"), "run through CTest, which sets TMPDIR");
+        QVERIFY2(build::kUpdateHostFromEnvironment,
+                 "the checker must take its server from the environment: configure with "
+                 "ZORVIK_TEST_UPDATE_HOST_VARIABLE=ON, as the dev preset does");
+        // The checker's temporary folder is the one the environment names; the test main has made
+        // one of the test's own, which each test empties.
+        QVERIFY(!qEnvironmentVariableIsEmpty("TMPDIR"));
         exchangeFolder = QDir(QFileInfo(qEnvironmentVariable("TMPDIR")).canonicalFilePath());
         QVERIFY(exchangeFolder.exists());
     }
@@ -85,7 +83,7 @@ public:
     void startServer(const HttpResponse& response)
     {
         server = std::make_unique<TestHttpServer>();
-        QVERIFY(server->listen(port));
+        QVERIFY(server->listen());
         server->setResponse("POST", kCheckPath, response);
     }
 
@@ -96,6 +94,11 @@ public:
     {
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
+        // Without a server of the test's own, one where nobody listens.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ZORVIK_TEST_UPDATE_HOST"),
+                           server ? server->host() : TestHttpServer::hostWithoutServer());
+        process.setProcessEnvironment(environment);
         QElapsedTimer clock;
         clock.start();
         const QString checker =

@@ -100,11 +100,13 @@ private Q_SLOTS:
     void redirectToAnotherHostIsNotFollowed()
     {
         QFETCH(int, status);
-        const QUrl elsewhere(QStringLiteral("http://127.0.0.2:%1/resources/upcheck.php").arg(port));
+        startServer(HttpResponse::ok("4.1.0.0"));
         TestHttpServer other;
-        QVERIFY(other.listen(port, QHostAddress(elsewhere.host())));
+        QVERIFY(other.listen(QHostAddress(QStringLiteral("127.0.0.2")), server->port()));
         other.setDefaultResponse(HttpResponse::ok("4.1.0.0"));
-        startServer(HttpResponse::redirect(status, elsewhere.toEncoded()));
+        server->setResponse(
+            "POST", kCheckPath,
+            HttpResponse::redirect(status, "http://" + other.host().toLatin1() + kCheckPath));
 
         verifyQuietEnd(runCheckup({QStringLiteral("zorvik"), QStringLiteral("true")}));
 

@@ -1,4 +1,5 @@
 #include "DataSheetPrinter.h"
+#include "Clock.h"
 #include "DataSheetPainter.h"
 #include "GuiTestMain.h"
 #include "MessageRecorder.h"
@@ -82,7 +83,7 @@ private Q_SLOTS:
         const QString text = pdfText(m_pdf);
         QStringList expected = {
             QStringLiteral("CO2 Emissionen"), QStringLiteral("Rubrik"), QStringLiteral("Eintrag"),
-            QStringLiteral("Date: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
+            QStringLiteral("Date: ") + Clock::today().toString(QStringLiteral("dd.MM.yyyy")) +
                 QStringLiteral(" Page: 1 / 1")};
         for (const DataSheetRow& row : filledRows())
             expected << row.label << row.value;

@@ -148,12 +148,21 @@ TestHttpServer::~TestHttpServer()
     }
 }
 
-bool TestHttpServer::listen(quint16 port, const QHostAddress& address)
+bool TestHttpServer::listen(const QHostAddress& address, quint16 port)
 {
-    if (!address.isLoopback())
-        return false;
-    // Test runs of other build folders on this machine use the same port for a while.
-    return QTest::qWaitFor([&] { return m_server.listen(address, port); }, 60'000);
+    return address.isLoopback() && m_server.listen(address, port);
+}
+
+QString TestHttpServer::host() const
+{
+    return m_server.serverAddress().toString() + QLatin1Char(':') + QString::number(port());
+}
+
+QString TestHttpServer::hostWithoutServer()
+{
+    // A port the system has just handed out and taken back: nobody else listens there either.
+    TestHttpServer closed;
+    return closed.listen() ? closed.host() : QString();
 }
 
 void TestHttpServer::setResponse(const QByteArray& method, const QByteArray& path,

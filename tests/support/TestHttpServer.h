@@ -70,9 +70,16 @@ public:
     TestHttpServer(const TestHttpServer&) = delete;
     TestHttpServer& operator=(const TestHttpServer&) = delete;
 
-    // Waits up to a minute while the port is taken. Only ever a loopback address.
-    bool listen(quint16 port, const QHostAddress& address = QHostAddress(QHostAddress::LocalHost));
+    // On a free port that the system picks, unless a test needs a certain one (such as the port of
+    // another server, on another address). Only ever a loopback address.
+    bool listen(const QHostAddress& address = QHostAddress(QHostAddress::LocalHost),
+                quint16 port = 0);
     quint16 port() const { return m_server.serverPort(); }
+    // "127.0.0.1:port", as the programs take the update server's host.
+    QString host() const;
+
+    // A host and port on which nothing listens, for requests that must find no server.
+    static QString hostWithoutServer();
 
     void setResponse(const QByteArray& method, const QByteArray& path,
                      const HttpResponse& response);

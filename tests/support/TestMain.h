@@ -1,13 +1,16 @@
 #pragma once
 
+#include "TestScratch.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTest>
 
-// A test of pure code: no GUI, German locale.
+// A test of pure code: no GUI, German locale, folders of its own.
 #define ZORVIK_TEST_MAIN(TestObject)                                                               \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
+        const zorvik::testing::TestScratch scratch;                                                \
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));                           \
         QCoreApplication app(argc, argv);                                                          \
         TestObject test;                                                                           \

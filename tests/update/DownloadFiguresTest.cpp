@@ -6,6 +6,8 @@
 
 using namespace zorvik::update;
 
+Q_DECLARE_METATYPE(FileDownload::Result)
+
 class DownloadFiguresTest : public QObject {
     Q_OBJECT
 
@@ -95,6 +97,41 @@ private Q_SLOTS:
         const DownloadStatistics lines = downloadStatistics(size, milliseconds);
         QCOMPARE(lines.timeLine, timeLine);
         QCOMPARE(lines.speedLine, speedLine);
+    }
+
+    void report_data()
+    {
+        QTest::addColumn<FileDownload::Result>("result");
+        QTest::addColumn<bool>("stopRequested");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("failure"); // empty: none, the setup is offered to start
+        const QString stoppedByUser = QStringLiteral("Download durch Benutzer abgebrochen!");
+        QTest::newRow("complete") << FileDownload::Result::Complete << false
+                                  << QStringList{QStringLiteral("Download abgeschlossen."),
+                                                 QStringLiteral("Downloadzeit: 1,5 Minuten"),
+                                                 QStringLiteral("Geschwindigkeit: 56,9 KB/s")}
+                                  << QString();
+        QTest::newRow("stopped") << FileDownload::Result::Stopped << true
+                                 << QStringList{QStringLiteral("Download abgebrochen!")}
+                                 << stoppedByUser;
+        QTest::newRow("failed")
+            << FileDownload::Result::Failed << false << QStringList()
+            << QStringLiteral("Download fehlgeschlagen oder abgebrochen! Prüfen Sie ggf. Ihre "
+                              "Firewalleinstellungen!");
+        QTest::newRow("failed after a stop")
+            << FileDownload::Result::Failed << true << QStringList() << stoppedByUser;
+    }
+
+    void report()
+    {
+        QFETCH(FileDownload::Result, result);
+        QFETCH(bool, stopRequested);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, failure);
+        const DownloadReport report = downloadReport(result, stopRequested, 5242880, 90000);
+        QCOMPARE(report.infoLines, lines);
+        QCOMPARE(report.failureText.value_or(QString()), failure);
+        QCOMPARE(report.failureText.has_value(), !failure.isEmpty());
     }
 
     void setupProgram_data()

@@ -48,8 +48,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (const QString& name : {QStringLiteral("setup.exe"), QStringLiteral("tiny.exe")})
-            m_cleanupFiles << stagingPath(name) << stagingPath(name + QStringLiteral(".minisig"));
+        m_cleanupFiles << stagingPath(QStringLiteral("setup.exe"))
+                       << stagingPath(QStringLiteral("setup.exe.minisig"));
         m_fixture.stop();
         for (const QString& path : std::as_const(m_cleanupFiles))
             QFile::remove(path);
@@ -103,18 +103,6 @@ private Q_SLOTS:
         QCOMPARE(get.header("Cache-Control"), QByteArray("no-cache"));
     }
 
-    // Under 50 bytes a hundredth of the size is no byte; the bar still ends full.
-    void tinyDownload()
-    {
-        MessageRecorder messages;
-        m_fixture.serveNewerRelease(QStringLiteral("tiny.exe"), HttpResponse::ok("tiny"));
-        messages.answers << MessageAnswer::Yes << MessageAnswer::No;
-        QTest::mouseClick(m_fixture.dialog->SpeedButton1, Qt::LeftButton);
-        QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
-        QCOMPARE(m_fixture.dialog->Balken->width(), 461);
-        QCOMPARE(readFile(stagingPath(QStringLiteral("tiny.exe"))), QByteArray("tiny"));
-    }
-
     void stopDuringDownload()
     {
         MessageRecorder messages;
@@ -156,6 +144,8 @@ private Q_SLOTS:
         QVERIFY(!dialog.isVisible());
     }
 
+    // Which answers make a download fail is told by the download's own test; these rows prove
+    // that the dialog tells the user and closes.
     void failedDownload_data()
     {
         QTest::addColumn<HttpResponse>("head");
@@ -165,22 +155,9 @@ private Q_SLOTS:
         const QByteArray setup = setupBytes(3000);
         HttpResponse broken = HttpResponse::ok(setup);
         broken.bodyBytesSent = 1500;
-        HttpResponse noLength = HttpResponse::ok(setup);
-        noLength.declareLength = false;
         QTest::newRow("connection breaks") << HttpResponse::ok(setup) << broken << true;
-        QTest::newRow("fewer bytes than announced")
-            << HttpResponse::ok(setup) << HttpResponse::ok(setup.left(2000)) << true;
-        HttpResponse longer = HttpResponse::ok(setup + setup);
-        QTest::newRow("more bytes than announced") << HttpResponse::ok(setup) << longer << true;
-        longer.declareLength = false;
-        QTest::newRow("more bytes than announced, no length")
-            << HttpResponse::ok(setup) << longer << true;
-        QTest::newRow("file not found")
-            << HttpResponse::ok(setup) << HttpResponse::withStatus(404) << true;
         QTest::newRow("size request fails")
             << HttpResponse::withStatus(500) << HttpResponse::ok(setup) << false;
-        // Without a declared size the download could not be checked for completeness.
-        QTest::newRow("size without a length") << noLength << HttpResponse::ok(setup) << false;
     }
 
     void failedDownload()
@@ -205,29 +182,6 @@ private Q_SLOTS:
         QCOMPARE(m_fixture.sentRequest("GET"), getSent);
     }
 
-    void downloadIsNotRedirectedToAnotherHost()
-    {
-        MessageRecorder messages;
-        const QByteArray setup = setupBytes(3000);
-        TestHttpServer other;
-        QVERIFY(other.listen(kUpdateServerPort, QHostAddress(QStringLiteral("127.0.0.2"))));
-        other.setDefaultResponse(HttpResponse::ok(setup));
-        m_fixture.serveNewerRelease(
-            QStringLiteral("setup.exe"),
-            HttpResponse::redirect(302,
-                                   "http://127.0.0.2:" + QByteArray::number(kUpdateServerPort) +
-                                       kDownloadPath + "setup.exe"));
-        m_fixture.server->setResponse("HEAD", kDownloadPath + "setup.exe", HttpResponse::ok(setup));
-        messages.answers << MessageAnswer::Yes;
-
-        QTest::mouseClick(m_fixture.dialog->SpeedButton1, Qt::LeftButton);
-
-        QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadFailed}));
-        QVERIFY(m_fixture.sentRequest("GET"));
-        QVERIFY(other.requests().isEmpty());
-        QVERIFY(!QFile::exists(stagingPath(QStringLiteral("setup.exe"))));
-    }
-
     // Something that is not a folder of the user's own in its place: nothing is downloaded.
     void noStagingFolder()
     {
@@ -250,18 +204,6 @@ private Q_SLOTS:
         QVERIFY(!m_fixture.sentRequest("GET"));
         QVERIFY(m_fixture.dialog->isVisible());
         QVERIFY(m_fixture.dialog->SpeedButton2->isEnabled());
-    }
-
-    void sizeWithoutLengthIsLeftOut()
-    {
-        MessageRecorder messages;
-        HttpResponse noLength = HttpResponse::ok(setupBytes(3000));
-        noLength.declareLength = false;
-        m_fixture.serveNewerRelease(QStringLiteral("setup.exe"),
-                                    HttpResponse::ok(setupBytes(3000)));
-        m_fixture.server->setResponse("HEAD", kDownloadPath + "setup.exe", noLength);
-        QTest::mouseClick(m_fixture.dialog->SpeedButton1, Qt::LeftButton);
-        QCOMPARE(m_fixture.memoLines().last(), QStringLiteral("Dateigröße: "));
     }
 
     void targetFolder_data()

@@ -2,7 +2,6 @@
 #include "MessageRecorder.h"
 #include "MinisignKeys.h"
 #include "ShellRecorder.h"
-#include "TrustCheck.h"
 #include "UpdateDialogFixture.h"
 
 #include <QSignalSpy>
@@ -18,35 +17,24 @@ namespace {
 const QString kNotConfirmed = QStringLiteral(
     "Die Signatur der Setupdatei konnte nicht bestätigt werden; sie wurde nicht gestartet.");
 
-// What the server publishes beside the setup, and with which key the program checks it.
-enum class Publication {
-    SignedPrehashed,
-    SignedLegacy,
-    FileTampered,
-    SignedByOtherKey,
-    SignedForOtherName,
-    NoSignature,
-    BuildWithoutKey,
-};
+// What the server publishes beside the setup.
+enum class Publication { Signed, NoSignature };
 
 } // namespace
 
-Q_DECLARE_METATYPE(Publication)
-
-// Starting a downloaded setup: only with a confirmed signature, then the program ends.
+// Starting a downloaded setup: only with a confirmed signature, then the program ends. Which
+// signatures confirm a setup, and how each kind of file starts, is told by the launch's own test.
 class TFormUpdateSetupStartTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!MinisignKeys::toolAvailable())
-            QSKIP("minisign is not installed");
+        QVERIFY2(MinisignKeys::toolAvailable(),
+                 "minisign is missing: scripts/install-deps.sh installs it");
         QVERIFY(m_keyFolder.isValid());
         m_makerKeys = std::make_unique<MinisignKeys>(m_keyFolder.path(), QStringLiteral("maker"));
-        m_otherKeys = std::make_unique<MinisignKeys>(m_keyFolder.path(), QStringLiteral("other"));
         QVERIFY(m_makerKeys->ok());
-        QVERIFY(m_otherKeys->ok());
         m_fixture.startServer();
     }
 
@@ -62,69 +50,29 @@ private Q_SLOTS:
         m_cleanupFiles.clear();
     }
 
-    void signedSetupStarts_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<Publication>("publication");
-        QTest::addColumn<bool>("program");
-        QTest::newRow("setup program, prehashed")
-            << QStringLiteral("zorvik-setup.exe") << Publication::SignedPrehashed << true;
-        QTest::newRow("setup program, legacy")
-            << QStringLiteral("zorvik-setup.exe") << Publication::SignedLegacy << true;
-        QTest::newRow("archive, opened by the desktop")
-            << QStringLiteral("zorvik-test-setup.zip") << Publication::SignedPrehashed << false;
-        QTest::newRow("package, opened by the desktop")
-            << QStringLiteral("zorvik_4.0.1_amd64.deb") << Publication::SignedPrehashed << false;
-    }
-
     void signedSetupStarts()
     {
-        QFETCH(QString, name);
-        QFETCH(Publication, publication);
-        QFETCH(bool, program);
         MessageRecorder messages;
         ShellRecorder shell;
         QSignalSpy ended(m_fixture.dialog.get(), &TFormUpdate::setupStarted);
-        const QString path = publish(name, publication);
+        const QString path = publish(QStringLiteral("zorvik-setup.exe"), Publication::Signed);
         messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
 
         QTest::mouseClick(m_fixture.dialog->SpeedButton1, Qt::LeftButton);
 
         QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
-        if (program) {
-            QCOMPARE(shell.started.size(), 1);
-            QCOMPARE(shell.started[0].first, path);
-            QVERIFY(shell.started[0].second.isEmpty());
-            QVERIFY(QFileInfo(path).isExecutable());
-            QVERIFY(shell.openedUrls.isEmpty());
-        } else {
-            QCOMPARE(shell.openedUrls, QList<QUrl>{QUrl::fromLocalFile(path)});
-            QVERIFY(shell.started.isEmpty());
-        }
+        QCOMPARE(shell.started.size(), 1);
+        QCOMPARE(shell.started[0].first, path);
         QCOMPARE(ended.size(), 1);
         QVERIFY(!m_fixture.memoLines().contains(kNotConfirmed));
     }
 
-    void unconfirmedSetupIsKept_data()
-    {
-        QTest::addColumn<Publication>("publication");
-        QTest::newRow("file tampered") << Publication::FileTampered;
-        QTest::newRow("signed by another key") << Publication::SignedByOtherKey;
-        QTest::newRow("signed for another file name") << Publication::SignedForOtherName;
-        QTest::newRow("no signature published") << Publication::NoSignature;
-        QTest::newRow("build without a key") << Publication::BuildWithoutKey;
-    }
-
     void unconfirmedSetupIsKept()
     {
-        QFETCH(Publication, publication);
-        if (publication == Publication::BuildWithoutKey &&
-            !TrustCheck::builtInPublicKey().isEmpty())
-            QSKIP("this build carries an update key");
         MessageRecorder messages;
         ShellRecorder shell;
         QSignalSpy ended(m_fixture.dialog.get(), &TFormUpdate::setupStarted);
-        const QString path = publish(QStringLiteral("zorvik-setup.exe"), publication);
+        const QString path = publish(QStringLiteral("zorvik-setup.exe"), Publication::NoSignature);
         messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
 
         QTest::mouseClick(m_fixture.dialog->SpeedButton1, Qt::LeftButton);
@@ -174,33 +122,21 @@ private:
     {
         const QByteArray setup = setupBytes(5000);
         QTemporaryDir source;
-        const QString signedName = publication == Publication::SignedForOtherName
-                                       ? QStringLiteral("other-setup.exe")
-                                       : name;
-        const QString signedFile = source.filePath(signedName);
+        const QString signedFile = source.filePath(name);
         {
             QFile file(signedFile);
             if (!file.open(QIODevice::WriteOnly) || file.write(setup) != setup.size())
                 qFatal("cannot write the file to sign");
         }
-        const MinisignKeys& signer =
-            publication == Publication::SignedByOtherKey ? *m_otherKeys : *m_makerKeys;
-        const auto form = publication == Publication::SignedLegacy ? MinisignKeys::Form::Legacy
-                                                                   : MinisignKeys::Form::Prehashed;
-        if (!signer.sign(signedFile, form))
+        if (!m_makerKeys->sign(signedFile))
             qFatal("minisign could not sign");
 
-        QByteArray served = setup;
-        if (publication == Publication::FileTampered)
-            served[4000] = 'X';
-        m_fixture.serveNewerRelease(name, HttpResponse::ok(served));
-        if (publication != Publication::NoSignature)
+        m_fixture.serveNewerRelease(name, HttpResponse::ok(setup));
+        if (publication == Publication::Signed)
             m_fixture.server->setResponse(
                 "GET", kDownloadPath + name.toUtf8() + ".minisig",
                 HttpResponse::ok(readFile(signedFile + QStringLiteral(".minisig"))));
-        m_fixture.dialog->SetupSigningKey = publication == Publication::BuildWithoutKey
-                                                ? TrustCheck::builtInPublicKey()
-                                                : m_makerKeys->publicKey();
+        m_fixture.dialog->SetupSigningKey = m_makerKeys->publicKey();
 
         const QString path = stagingPath(name);
         m_cleanupFiles << path << path + QStringLiteral(".minisig");
@@ -210,7 +146,6 @@ private:
     UpdateDialogFixture m_fixture;
     QTemporaryDir m_keyFolder;
     std::unique_ptr<MinisignKeys> m_makerKeys;
-    std::unique_ptr<MinisignKeys> m_otherKeys;
     QStringList m_cleanupFiles;
 };
 

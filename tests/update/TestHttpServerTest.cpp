@@ -30,7 +30,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         // Any free port on this machine.
-        QVERIFY(m_server.listen(0));
+        QVERIFY(m_server.listen());
         m_network.setProxy(QNetworkProxy::NoProxy);
     }
 

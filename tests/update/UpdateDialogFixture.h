@@ -2,7 +2,6 @@
 
 #include "Folders.h"
 #include "OnlineState.h"
-#include "ServerHosts.h"
 #include "TFormUpdate.h"
 #include "TestHttpServer.h"
 
@@ -19,7 +18,6 @@ Q_DECLARE_METATYPE(zorvik::testing::HttpResponse)
 
 namespace zorvik::testing {
 
-inline constexpr quint16 kUpdateServerPort = 47631;
 inline const QByteArray kCheckPath = "/resources/upcheck.php";
 inline const QByteArray kDownloadPath = "/updates/downloads/";
 
@@ -37,14 +35,13 @@ inline const QString kKeptFile = QStringLiteral("Gespeichert unter: ");
 // 127.0.0.1 that answers what the test tells it.
 class UpdateDialogFixture {
 public:
-    // One server for the whole test program, so no other program takes the port in between.
     void startServer()
     {
         // The download follows the system's proxy settings; the test server is local.
         for (const char* name : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
             qunsetenv(name);
         server = std::make_unique<TestHttpServer>();
-        QVERIFY(server->listen(kUpdateServerPort));
+        QVERIFY(server->listen());
     }
 
     void stopServer() { server.reset(); }
@@ -54,7 +51,7 @@ public:
         QVERIFY(server);
         server->clear();
         OnlineState::setOverride(true);
-        dialog = std::make_unique<TFormUpdate>();
+        dialog = std::make_unique<TFormUpdate>(nullptr, server->host());
         dialog->LocalVersion = QStringLiteral("4.0.0.0");
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -87,15 +84,14 @@ public:
         return false;
     }
 
+    QString downloadUrl(const QString& name) const
+    {
+        return QStringLiteral("http://") + server->host() + QLatin1String(kDownloadPath) + name;
+    }
+
     std::unique_ptr<TestHttpServer> server;
     std::unique_ptr<TFormUpdate> dialog;
 };
-
-inline QString downloadUrl(const QString& name)
-{
-    return QStringLiteral("http://") + update::updateServerHost() + QLatin1String(kDownloadPath) +
-           name;
-}
 
 // Where the dialog puts a download of that name.
 inline QString stagingPath(const QString& name)

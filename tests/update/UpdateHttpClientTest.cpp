@@ -18,6 +18,9 @@ Q_DECLARE_METATYPE(HttpResponse)
 
 namespace {
 
+// Where a redirect sends the client.
+enum class Destination { OtherHost, OtherPort, SameServer };
+
 // Short enough for a test; the programs use the build's limits.
 constexpr std::chrono::milliseconds kTestStallLimit = 1s;
 constexpr std::chrono::milliseconds kTestDeadline = 3s;
@@ -62,11 +65,12 @@ QByteArray oversized()
 
 } // namespace
 
+Q_DECLARE_METATYPE(Destination)
+
 class UpdateHttpClientTest : public QObject {
     Q_OBJECT
 
 private:
-    quint16 m_port = 0;
     std::unique_ptr<TestHttpServer> m_server;
     // Ends a request that does not end by itself, by taking the server down.
     QTimer m_watchdog;
@@ -75,7 +79,13 @@ private:
     void startServer()
     {
         m_server = std::make_unique<TestHttpServer>();
-        QVERIFY(m_server->listen(m_port));
+        QVERIFY(m_server->listen());
+    }
+
+    // The test's own server, or an address where none listens.
+    QString serverHost() const
+    {
+        return m_server ? m_server->host() : TestHttpServer::hostWithoutServer();
     }
 
     void guardAgainstHanging()
@@ -86,18 +96,12 @@ private:
 
     QString setupAddress() const
     {
-        return downloadAddress(updateServerHost(), QStringLiteral("zorvik_setup.exe"));
+        return downloadAddress(serverHost(), QStringLiteral("zorvik_setup.exe"));
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        // Tests talk to nothing but a server of their own on this machine.
-        const QUrl server(QStringLiteral("http://") + updateServerHost());
-        QCOMPARE(server.host(), QStringLiteral("127.0.0.1"));
-        QVERIFY(server.port() > 0);
-        m_port = quint16(server.port());
-
         m_watchdog.setSingleShot(true);
         connect(&m_watchdog, &QTimer::timeout, this, [this] {
             m_hung = true;
@@ -115,7 +119,7 @@ private Q_SLOTS:
     {
         startServer();
         m_server->setResponse("POST", kUpdateCheckPath, HttpResponse::ok(kAnswer.toLatin1()));
-        UpdateHttpClient client(kTestStallLimit, kTestDeadline);
+        UpdateHttpClient client(serverHost(), kTestStallLimit, kTestDeadline);
         const QString body =
             fullUpdateRequestBody(QStringLiteral("zorvik.exe"), QStringLiteral("Jürgen & Co"),
                                   QStringLiteral("192.168.1.20"), QStringLiteral("17.12.2026"));
@@ -130,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(request.header("Accept"), QByteArray("text/html, */*"));
         QCOMPARE(request.header("User-Agent"),
                  QByteArray("Mozilla/3.0 (compatible; Indy Library)"));
-        QCOMPARE(request.header("Host"), updateServerHost().toLatin1());
+        QCOMPARE(request.header("Host"), m_server->host().toLatin1());
         QCOMPARE(request.body, QByteArray("AppName=zorvik.exe&User=J\xFCrgen & Co&IP=192.168.1.20"
                                           "&Datum=17.12.2026&MM_SUBMIT=Absenden"));
     }
@@ -141,7 +145,7 @@ private Q_SLOTS:
         HttpResponse first = HttpResponse::ok("4.1.0.0");
         first.headers.emplaceBack("Set-Cookie", "session=abc123; Path=/");
         m_server->setResponse("POST", kUpdateCheckPath, first);
-        UpdateHttpClient client(kTestStallLimit, kTestDeadline);
+        UpdateHttpClient client(serverHost(), kTestStallLimit, kTestDeadline);
         client.postUpdateRequest(shortUpdateRequestBody(QStringLiteral("zorvik")));
         client.postUpdateRequest(shortUpdateRequestBody(QStringLiteral("zorvik")));
         QCOMPARE(m_server->requests().size(), 2);
@@ -155,7 +159,7 @@ private Q_SLOTS:
         m_server->setResponse(
             "POST", kUpdateCheckPath,
             HttpResponse::ok("4.1\r\nx.exe\r\nNeue S\xC3\xA4tze", "text/html; charset=UTF-8"));
-        UpdateHttpClient client(kTestStallLimit, kTestDeadline);
+        UpdateHttpClient client(serverHost(), kTestStallLimit, kTestDeadline);
         QCOMPARE(client.postUpdateRequest(shortUpdateRequestBody(QStringLiteral("zorvik"))),
                  QStringLiteral("4.1\r\nx.exe\r\nNeue Sätze"));
     }
@@ -186,7 +190,7 @@ private Q_SLOTS:
             m_server->setResponse("POST", kUpdateCheckPath, response);
             guardAgainstHanging();
         }
-        UpdateHttpClient client(kTestStallLimit, kTestDeadline);
+        UpdateHttpClient client(serverHost(), kTestStallLimit, kTestDeadline);
         QCOMPARE(client.postUpdateRequest(shortUpdateRequestBody(QStringLiteral("zorvik"))),
                  QString());
         QVERIFY2(!m_hung, "the request did not end by itself");
@@ -197,7 +201,7 @@ private Q_SLOTS:
         startServer();
         const QByteArray answer = "4.1.0.0\r\n" + QByteArray(kMaxAnswerSize - 9, 'x');
         m_server->setResponse("POST", kUpdateCheckPath, withoutLength(answer));
-        UpdateHttpClient client(kTestStallLimit, kTestDeadline);
+        UpdateHttpClient client(serverHost(), kTestStallLimit, kTestDeadline);
         QCOMPARE(client.postUpdateRequest(shortUpdateRequestBody(QStringLiteral("zorvik"))),
                  QString::fromLatin1(answer));
     }
@@ -207,41 +211,42 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("elsewhere"); // host and port of the address redirected to
+        QTest::addColumn<Destination>("destination");
         QTest::addColumn<bool>("followed");
-        const QString otherHost = QStringLiteral("127.0.0.2:") + QString::number(m_port);
-        const QString otherPort = QStringLiteral("127.0.0.1:") + QString::number(m_port + 1);
         QTest::newRow("POST, 302 to another host")
-            << QByteArray("POST") << 302 << otherHost << false;
+            << QByteArray("POST") << 302 << Destination::OtherHost << false;
         QTest::newRow("POST, 307 to another host")
-            << QByteArray("POST") << 307 << otherHost << false;
+            << QByteArray("POST") << 307 << Destination::OtherHost << false;
         QTest::newRow("POST, 307 to another port")
-            << QByteArray("POST") << 307 << otherPort << false;
+            << QByteArray("POST") << 307 << Destination::OtherPort << false;
         QTest::newRow("HEAD, 302 to another host")
-            << QByteArray("HEAD") << 302 << otherHost << false;
+            << QByteArray("HEAD") << 302 << Destination::OtherHost << false;
         QTest::newRow("POST, 307 on the same server")
-            << QByteArray("POST") << 307 << updateServerHost() << true;
+            << QByteArray("POST") << 307 << Destination::SameServer << true;
     }
 
     void redirects()
     {
         QFETCH(QByteArray, method);
         QFETCH(int, status);
-        QFETCH(QString, elsewhere);
+        QFETCH(Destination, destination);
         QFETCH(bool, followed);
-        const QUrl target(QStringLiteral("http://") + elsewhere + QStringLiteral("/moved"));
-        const bool sameServer = elsewhere == updateServerHost();
         startServer();
         TestHttpServer other;
+        // Another host on the same port, or the same host on another port.
+        if (destination == Destination::OtherHost)
+            QVERIFY(other.listen(QHostAddress(QStringLiteral("127.0.0.2")), m_server->port()));
+        else if (destination == Destination::OtherPort)
+            QVERIFY(other.listen());
+        const bool sameServer = destination == Destination::SameServer;
         TestHttpServer& answering = sameServer ? *m_server : other;
-        if (!sameServer)
-            QVERIFY(other.listen(quint16(target.port()), QHostAddress(target.host())));
+        const QUrl target(QStringLiteral("http://") + answering.host() + QStringLiteral("/moved"));
         const QByteArray path =
             method == "POST" ? QByteArray(kUpdateCheckPath) : "/updates/downloads/zorvik_setup.exe";
         m_server->setResponse(method, path, HttpResponse::redirect(status, target.toEncoded()));
         answering.setResponse(method, "/moved", HttpResponse::ok(kAnswer.toLatin1()));
         guardAgainstHanging();
-        UpdateHttpClient client(kTestStallLimit, kTestDeadline);
+        UpdateHttpClient client(serverHost(), kTestStallLimit, kTestDeadline);
 
         if (method == "POST")
             QCOMPARE(client.postUpdateRequest(shortUpdateRequestBody(QStringLiteral("zorvik"))),
@@ -279,7 +284,7 @@ private Q_SLOTS:
         startServer();
         m_server->setResponse("GET", "/updates/downloads/zorvik_setup.exe", response);
         guardAgainstHanging();
-        UpdateHttpClient client(kTestStallLimit, kTestDeadline);
+        UpdateHttpClient client(serverHost(), kTestStallLimit, kTestDeadline);
 
         QCOMPARE(client.fileSize(setupAddress()), size);
 
@@ -295,7 +300,7 @@ private Q_SLOTS:
 
     void fileSizeWithoutServer()
     {
-        UpdateHttpClient client(kTestStallLimit, kTestDeadline);
+        UpdateHttpClient client(serverHost(), kTestStallLimit, kTestDeadline);
         QCOMPARE(client.fileSize(setupAddress()), qint64(0));
     }
 };

@@ -1,6 +1,5 @@
 #include "UpdateProtocol.h"
 #include "TestMain.h"
-#include "UserError.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -231,8 +230,14 @@ private Q_SLOTS:
         QFETCH(QString, online);
         QFETCH(QString, result);
         QString actual;
-        try {
-            switch (compareVersions(local, online)) {
+        const Expected<VersionComparison> comparison = compareVersions(local, online);
+        if (!comparison) {
+            QVERIFY2(
+                comparison.error().text().contains(QStringLiteral("ist kein gültiger Integerwert")),
+                qPrintable(comparison.error().text()));
+            actual = QStringLiteral("conversion error");
+        } else {
+            switch (*comparison) {
             case VersionComparison::NewerRelease:
                 actual = QStringLiteral("newer");
                 break;
@@ -243,10 +248,6 @@ private Q_SLOTS:
                 actual = QStringLiteral("no information");
                 break;
             }
-        } catch (const UserError& failure) {
-            QVERIFY2(failure.text().contains(QStringLiteral("ist kein gültiger Integerwert")),
-                     qPrintable(failure.text()));
-            actual = QStringLiteral("conversion error");
         }
         QCOMPARE(actual, result);
     }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "UserError.h"
+
+#include <utility>
+#include <variant>
+
+namespace zorvik {
+
+// A value, or the UserError that kept it from being had. Failures travel back to the handler that
+// shows them this way, never as exceptions through Qt's signals.
+template <typename T> class [[nodiscard]] Expected {
+public:
+    Expected(T value)
+        : m_content(std::in_place_index<0>, std::move(value))
+    {}
+    Expected(UserError error)
+        : m_content(std::in_place_index<1>, std::move(error))
+    {}
+
+    bool hasValue() const { return m_content.index() == 0; }
+    explicit operator bool() const { return hasValue(); }
+    const T& value() const { return std::get<0>(m_content); }
+    const T& operator*() const { return value(); }
+    const T* operator->() const { return &value(); }
+    const UserError& error() const { return std::get<1>(m_content); }
+
+private:
+    std::variant<T, UserError> m_content;
+};
+
+} // namespace zorvik

@@ -1,0 +1,68 @@
+#include "SetupDownload.h"
+
+#include "DownloadFigures.h"
+#include "TrustCheck.h"
+#include "UpdateHttpClient.h"
+#include "UpdateProtocol.h"
+
+#include <QFile>
+#include <QUrl>
+
+#include <utility>
+
+namespace zorvik::update {
+
+SetupDownload::SetupDownload(UpdateHttpClient& client, QString address, QString targetPath,
+                             QString agentName)
+    : m_client(client)
+    , m_address(std::move(address))
+    , m_targetPath(std::move(targetPath))
+    , m_agentName(std::move(agentName))
+{}
+
+void SetupDownload::stop()
+{
+    if (m_running)
+        m_running->stop();
+}
+
+Expected<SetupDownload::Result> SetupDownload::fetch(FileDownload& download)
+{
+    m_running = &download;
+    Expected<Result> result = download.run();
+    m_running = nullptr;
+    return result;
+}
+
+Expected<SetupDownload::Result> SetupDownload::run()
+{
+    m_clock.start();
+    const QString signaturePath = signatureOf(m_targetPath);
+    QFile::remove(m_targetPath);
+    QFile::remove(signaturePath);
+
+    m_size = m_client.fileSize(m_address);
+    if (m_size <= 0)
+        return Result::Failed;
+    FileDownload setup(QUrl(m_address), m_targetPath, m_size, m_size, m_agentName);
+    setup.onBlock = [this](qint64 received) {
+        if (onProgress)
+            onProgress(downloadPercent(received, m_size));
+    };
+    const Expected<Result> result = fetch(setup);
+    if (!result || *result != Result::Complete)
+        return result;
+
+    FileDownload signature(QUrl(signatureOf(m_address)), signaturePath, 0,
+                           TrustCheck::kMaxSignatureFileSize, m_agentName);
+    const Expected<Result> signatureResult = fetch(signature);
+    if (!signatureResult)
+        return signatureResult.error();
+    if (*signatureResult == Result::Stopped) {
+        QFile::remove(m_targetPath);
+        return Result::Stopped;
+    }
+    return Result::Complete;
+}
+
+} // namespace zorvik::update

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Expected.h"
+#include "FileDownload.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <functional>
+
+namespace zorvik::update {
+
+class UpdateHttpClient;
+
+// Fetches a setup and the signature published beside it into the staging folder, without any
+// window: first the size the server declares for the setup (without one nothing is fetched, as
+// the download could not be told complete), then the setup, bounded by that size, then its
+// signature. A setup of the same name from before goes first, with its signature. A stopped
+// signature takes the setup with it; a missing one leaves the setup, which then never starts.
+class SetupDownload {
+public:
+    using Result = FileDownload::Result;
+
+    SetupDownload(UpdateHttpClient& client, QString address, QString targetPath, QString agentName);
+    SetupDownload(const SetupDownload&) = delete;
+    SetupDownload& operator=(const SetupDownload&) = delete;
+
+    // Called after every block of the setup with its progress, 0 to 100.
+    std::function<void(int percent)> onProgress;
+
+    // Blocks until both files are complete, or the download failed or was stopped. A target file
+    // that cannot be created or written is a UserError.
+    Expected<Result> run();
+
+    // Ends a running download after its current block; meant for the Stop button's handler.
+    void stop();
+
+    // The setup's declared size, and the time since run() began: the figures of the statistics.
+    qint64 size() const { return m_size; }
+    qint64 elapsedMilliseconds() const { return m_clock.elapsed(); }
+
+private:
+    Expected<Result> fetch(FileDownload& download);
+
+    UpdateHttpClient& m_client;
+    QString m_address;
+    QString m_targetPath;
+    QString m_agentName;
+    qint64 m_size = 0;
+    QElapsedTimer m_clock;
+    FileDownload* m_running = nullptr;
+};
+
+} // namespace zorvik::update

@@ -1,0 +1,46 @@
+#include "UpdateNoticeSchedule.h"
+
+#include "BlankText.h"
+#include "TextFile.h"
+#include "UpdateProtocol.h"
+
+#include <QFileInfo>
+
+namespace zorvik::update {
+
+NoticeStep updateNoticeStep(int tick, bool updateDialogOpen,
+                            const std::function<std::optional<QString>()>& onlineVersion,
+                            const std::function<QString()>& localVersion)
+{
+    if (tick > kNoticeLooks || updateDialogOpen)
+        return {NoticeAction::StopLooking, std::nullopt};
+    const std::optional<QString> online = onlineVersion();
+    if (!online)
+        return {NoticeAction::KeepLooking, std::nullopt};
+    const Expected<VersionComparison> comparison = compareVersions(localVersion(), *online);
+    if (!comparison)
+        return {NoticeAction::KeepLooking, comparison.error()};
+    switch (*comparison) {
+    case VersionComparison::NoVersionInformation:
+        return {NoticeAction::StopLooking, std::nullopt};
+    case VersionComparison::NoNewerRelease:
+        break;
+    case VersionComparison::NewerRelease:
+        return {NoticeAction::Notify, std::nullopt};
+    }
+    // The file is read again at the next look, until the looks are over.
+    return {NoticeAction::KeepLooking, std::nullopt};
+}
+
+std::optional<QString> exchangeFileVersion(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = readFileStart(path, kMaxAnswerSize);
+    if (!bytes)
+        return std::nullopt;
+    const QStringList lines = splitLines(decodeText(*bytes).text);
+    return lines.isEmpty() ? QString() : trimBlanks(lines.first());
+}
+
+} // namespace zorvik::update

@@ -1,0 +1,285 @@
+#include "SetupDownload.h"
+#include "TestHttpServer.h"
+#include "TestMain.h"
+#include "UpdateHttpClient.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace zorvik;
+using namespace zorvik::testing;
+using namespace zorvik::update;
+
+Q_DECLARE_METATYPE(HttpResponse)
+Q_DECLARE_METATYPE(SetupDownload::Result)
+
+namespace {
+
+const QByteArray kSetupPath = "/updates/downloads/setup.exe";
+const QByteArray kSignaturePath = "/updates/downloads/setup.exe.minisig";
+
+QByteArray setupBytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char('a' + i % 26);
+    return bytes;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A setup and its signature, fetched into a folder without any window.
+class SetupDownloadTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The download follows the system's proxy settings; the test server is local.
+        for (const char* name : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
+            qunsetenv(name);
+    }
+
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        m_server = std::make_unique<TestHttpServer>();
+        QVERIFY(m_server->listen());
+        m_client = std::make_unique<UpdateHttpClient>(m_server->host());
+    }
+
+    void cleanup()
+    {
+        m_client.reset();
+        m_server.reset();
+        m_folder.reset();
+    }
+
+    void setupAndSignature_data()
+    {
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<QList<int>>("progress");
+        // 3000 bytes: blocks of 1024 are 34 and 68 percent, then all.
+        QTest::newRow("3000 bytes") << qsizetype(3000) << QList<int>{34, 68, 100};
+        // Under 50 bytes a hundredth of the size is no byte; the progress still ends full.
+        QTest::newRow("4 bytes") << qsizetype(4) << QList<int>{100};
+    }
+
+    void setupAndSignature()
+    {
+        QFETCH(qsizetype, size);
+        QFETCH(QList<int>, progress);
+        const QByteArray setup = setupBytes(size);
+        m_server->setResponse("GET", kSetupPath, HttpResponse::ok(setup));
+        m_server->setResponse("GET", kSignaturePath, HttpResponse::ok("signature"));
+        SetupDownload download = makeDownload();
+        QList<int> percents;
+        download.onProgress = [&](int percent) {
+            if (percents.isEmpty() || percents.last() != percent)
+                percents << percent;
+        };
+
+        QCOMPARE(run(download), SetupDownload::Result::Complete);
+
+        QCOMPARE(readFile(target()), setup);
+        QCOMPARE(readFile(target() + QStringLiteral(".minisig")), QByteArray("signature"));
+        QCOMPARE(percents, progress);
+        QCOMPARE(download.size(), qint64(size));
+        const QList<HttpRequest>& requests = m_server->requests();
+        QCOMPARE(requests.size(), 3);
+        QCOMPARE(requests[0].method, QByteArray("HEAD"));
+        QCOMPARE(requests[1].path, kSetupPath);
+        QCOMPARE(requests[1].header("User-Agent"), QByteArray("Zorvik"));
+        // Never answered from a cache, ours or a proxy's.
+        QCOMPARE(requests[1].header("Cache-Control"), QByteArray("no-cache"));
+        QCOMPARE(requests[2].path, kSignaturePath);
+    }
+
+    void failed_data()
+    {
+        QTest::addColumn<HttpResponse>("head");
+        QTest::addColumn<HttpResponse>("get");
+        QTest::addColumn<bool>("getSent");
+
+        const QByteArray setup = setupBytes(3000);
+        HttpResponse broken = HttpResponse::ok(setup);
+        broken.bodyBytesSent = 1500;
+        HttpResponse noLength = HttpResponse::ok(setup);
+        noLength.declareLength = false;
+        QTest::newRow("connection breaks") << HttpResponse::ok(setup) << broken << true;
+        QTest::newRow("fewer bytes than announced")
+            << HttpResponse::ok(setup) << HttpResponse::ok(setup.left(2000)) << true;
+        HttpResponse longer = HttpResponse::ok(setup + setup);
+        QTest::newRow("more bytes than announced") << HttpResponse::ok(setup) << longer << true;
+        longer.declareLength = false;
+        QTest::newRow("more bytes than announced, no length")
+            << HttpResponse::ok(setup) << longer << true;
+        QTest::newRow("file not found")
+            << HttpResponse::ok(setup) << HttpResponse::withStatus(404) << true;
+        QTest::newRow("size request fails")
+            << HttpResponse::withStatus(500) << HttpResponse::ok(setup) << false;
+        // Without a declared size the download could not be checked for completeness.
+        QTest::newRow("size without a length") << noLength << HttpResponse::ok(setup) << false;
+    }
+
+    void failed()
+    {
+        QFETCH(HttpResponse, head);
+        QFETCH(HttpResponse, get);
+        QFETCH(bool, getSent);
+        m_server->setResponse("HEAD", kSetupPath, head);
+        m_server->setResponse("GET", kSetupPath, get);
+        m_server->setResponse("GET", kSignaturePath, HttpResponse::ok("signature"));
+        SetupDownload download = makeDownload();
+
+        QCOMPARE(run(download), SetupDownload::Result::Failed);
+
+        QVERIFY(folderIsEmpty());
+        QCOMPARE(sentGet(kSetupPath), getSent);
+        QVERIFY(!sentGet(kSignaturePath));
+    }
+
+    // A setup of the same name from before goes, and so does its signature: the setup found
+    // afterwards is the one just fetched, never paired with an old signature.
+    void earlierSetupIsReplaced()
+    {
+        QVERIFY(writeFile(target(), "old setup"));
+        QVERIFY(writeFile(target() + QStringLiteral(".minisig"), "old signature"));
+        m_server->setResponse("GET", kSetupPath, HttpResponse::ok("new setup"));
+        SetupDownload download = makeDownload();
+
+        QCOMPARE(run(download), SetupDownload::Result::Complete);
+
+        QCOMPARE(readFile(target()), QByteArray("new setup"));
+        QVERIFY(!QFile::exists(target() + QStringLiteral(".minisig")));
+    }
+
+    void stopped_data()
+    {
+        QTest::addColumn<QByteArray>("stoppedDuring");
+        QTest::newRow("the setup") << kSetupPath;
+        QTest::newRow("the signature") << kSignaturePath;
+    }
+
+    // A stop leaves neither the setup nor its signature.
+    void stopped()
+    {
+        QFETCH(QByteArray, stoppedDuring);
+        // Signatures are small: 60 KiB stay within their bound.
+        for (const QByteArray& path : {kSetupPath, kSignaturePath}) {
+            HttpResponse slow = HttpResponse::ok(setupBytes(60 * 1024));
+            slow.pieceSize = 1024;
+            slow.piecePause = std::chrono::milliseconds(path == stoppedDuring ? 20 : 0);
+            m_server->setResponse("GET", path, slow);
+        }
+        SetupDownload download = makeDownload();
+        download.onProgress = [&](int percent) {
+            if (stoppedDuring == kSetupPath && percent > 0)
+                download.stop();
+        };
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            if (QFile::exists(target() + QStringLiteral(".minisig")))
+                download.stop();
+        });
+        if (stoppedDuring == kSignaturePath)
+            user.start(1);
+
+        QCOMPARE(run(download), SetupDownload::Result::Stopped);
+
+        QVERIFY(folderIsEmpty());
+    }
+
+    void notRedirectedToAnotherHost()
+    {
+        TestHttpServer other;
+        QVERIFY(other.listen(QHostAddress(QStringLiteral("127.0.0.2")), m_server->port()));
+        other.setDefaultResponse(HttpResponse::ok(setupBytes(3000)));
+        m_server->setResponse("HEAD", kSetupPath, HttpResponse::ok(setupBytes(3000)));
+        m_server->setResponse(
+            "GET", kSetupPath,
+            HttpResponse::redirect(302, "http://" + other.host().toLatin1() + kSetupPath));
+        SetupDownload download = makeDownload();
+
+        QCOMPARE(run(download), SetupDownload::Result::Failed);
+
+        QVERIFY(sentGet(kSetupPath));
+        QVERIFY(other.requests().isEmpty());
+        QVERIFY(folderIsEmpty());
+    }
+
+    // A target that cannot be written is a failure for the error box, and leaves nothing.
+    void targetNotWritable()
+    {
+        QVERIFY(QDir().mkpath(target()));
+        m_server->setResponse("GET", kSetupPath, HttpResponse::ok("setup"));
+        SetupDownload download = makeDownload();
+
+        const Expected<SetupDownload::Result> result = download.run();
+
+        QVERIFY(!result.hasValue());
+        QVERIFY2(result.error().text().startsWith(QStringLiteral("Die Datei ") + target() +
+                                                  QStringLiteral(" kann nicht geschrieben")),
+                 qPrintable(result.error().text()));
+        QVERIFY(QDir().rmdir(target()));
+        QVERIFY(folderIsEmpty());
+    }
+
+private:
+    QString target() const { return m_folder->filePath(QStringLiteral("setup.exe")); }
+    bool folderIsEmpty() const
+    {
+        return QDir(m_folder->path())
+            .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    SetupDownload makeDownload()
+    {
+        return SetupDownload(*m_client,
+                             QStringLiteral("http://") + m_server->host() +
+                                 QString::fromLatin1(kSetupPath),
+                             target(), QStringLiteral("Zorvik"));
+    }
+
+    static SetupDownload::Result run(SetupDownload& download)
+    {
+        const Expected<SetupDownload::Result> result = download.run();
+        if (!result)
+            qFatal("unexpected failure: %s", qPrintable(result.error().text()));
+        return *result;
+    }
+
+    static bool writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    bool sentGet(const QByteArray& path) const
+    {
+        for (const HttpRequest& request : m_server->requests()) {
+            if (request.method == "GET" && request.path == path)
+                return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<TestHttpServer> m_server;
+    std::unique_ptr<UpdateHttpClient> m_client;
+};
+
+ZORVIK_TEST_MAIN(SetupDownloadTest)
+#include "SetupDownloadTest.moc"

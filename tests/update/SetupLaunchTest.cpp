@@ -1,0 +1,183 @@
+#include "SetupLaunch.h"
+#include "MinisignKeys.h"
+#include "ShellRecorder.h"
+#include "TestMain.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace zorvik;
+using namespace zorvik::testing;
+using namespace zorvik::update;
+
+namespace {
+
+// What lies beside the downloaded setup, and with which key the program checks it.
+enum class Publication {
+    SignedPrehashed,
+    SignedLegacy,
+    FileTampered,
+    SignedByOtherKey,
+    SignedForOtherName,
+    NoSignature,
+    NoKey,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Publication)
+Q_DECLARE_METATYPE(SetupLaunch)
+
+// Starting a downloaded setup: only with a confirmed signature, a setup program by itself, anything
+// else through the desktop.
+class SetupLaunchTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(MinisignKeys::toolAvailable(),
+                 "minisign is missing: scripts/install-deps.sh installs it");
+        QVERIFY(m_keyFolder.isValid());
+        m_makerKeys = std::make_unique<MinisignKeys>(m_keyFolder.path(), QStringLiteral("maker"));
+        m_otherKeys = std::make_unique<MinisignKeys>(m_keyFolder.path(), QStringLiteral("other"));
+        QVERIFY(m_makerKeys->ok());
+        QVERIFY(m_otherKeys->ok());
+    }
+
+    void init()
+    {
+        m_staging = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_staging->isValid());
+    }
+
+    void launch_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Publication>("publication");
+        QTest::addColumn<SetupLaunch>("launch");
+        QTest::addColumn<bool>("program"); // started itself, not opened by the desktop
+
+        const QString setup = QStringLiteral("zorvik-setup.exe");
+        QTest::newRow("setup program, prehashed")
+            << setup << Publication::SignedPrehashed << SetupLaunch::Started << true;
+        QTest::newRow("setup program, legacy")
+            << setup << Publication::SignedLegacy << SetupLaunch::Started << true;
+        QTest::newRow("upper-case extension")
+            << QStringLiteral("ZORVIK-SETUP.EXE") << Publication::SignedPrehashed
+            << SetupLaunch::Started << true;
+        QTest::newRow("archive, opened by the desktop")
+            << QStringLiteral("zorvik-test-setup.zip") << Publication::SignedPrehashed
+            << SetupLaunch::Started << false;
+        QTest::newRow("package, opened by the desktop")
+            << QStringLiteral("zorvik_4.0.1_amd64.deb") << Publication::SignedPrehashed
+            << SetupLaunch::Started << false;
+        QTest::newRow("file tampered")
+            << setup << Publication::FileTampered << SetupLaunch::SignatureNotConfirmed << true;
+        QTest::newRow("signed by another key")
+            << setup << Publication::SignedByOtherKey << SetupLaunch::SignatureNotConfirmed << true;
+        QTest::newRow("signed for another file name") << setup << Publication::SignedForOtherName
+                                                      << SetupLaunch::SignatureNotConfirmed << true;
+        QTest::newRow("no signature published")
+            << setup << Publication::NoSignature << SetupLaunch::SignatureNotConfirmed << true;
+        // A build without a key trusts nothing.
+        QTest::newRow("no key") << setup << Publication::NoKey << SetupLaunch::SignatureNotConfirmed
+                                << true;
+    }
+
+    void launch()
+    {
+        QFETCH(QString, name);
+        QFETCH(Publication, publication);
+        QFETCH(SetupLaunch, launch);
+        QFETCH(bool, program);
+        ShellRecorder shell;
+        const QString path = publish(name, publication);
+        const QString key =
+            publication == Publication::NoKey ? QString() : m_makerKeys->publicKey();
+
+        QCOMPARE(launchSetup(path, key), launch);
+
+        QVERIFY(QFile::exists(path));
+        if (launch != SetupLaunch::Started) {
+            QVERIFY(shell.started.isEmpty());
+            QVERIFY(shell.openedUrls.isEmpty());
+        } else if (program) {
+            QCOMPARE(shell.started.size(), 1);
+            QCOMPARE(shell.started[0].first, path);
+            QVERIFY(shell.started[0].second.isEmpty());
+            QVERIFY(QFileInfo(path).isExecutable());
+            QVERIFY(shell.openedUrls.isEmpty());
+        } else {
+            QCOMPARE(shell.openedUrls, QList<QUrl>{QUrl::fromLocalFile(path)});
+            QVERIFY(shell.started.isEmpty());
+        }
+    }
+
+    void missingSetup()
+    {
+        ShellRecorder shell;
+        QCOMPARE(
+            launchSetup(m_staging->filePath(QStringLiteral("gone.exe")), m_makerKeys->publicKey()),
+            SetupLaunch::Missing);
+        QVERIFY(shell.started.isEmpty());
+    }
+
+    void systemRefuses()
+    {
+        ShellRecorder shell;
+        shell.succeed = false;
+        const QString path =
+            publish(QStringLiteral("zorvik-setup.exe"), Publication::SignedPrehashed);
+        QCOMPARE(launchSetup(path, m_makerKeys->publicKey()), SetupLaunch::Refused);
+        QCOMPARE(shell.started.size(), 1);
+    }
+
+private:
+    // Puts a setup `name` into the staging folder with a signature as `publication` says.
+    QString publish(const QString& name, Publication publication)
+    {
+        const QByteArray setup(5000, 's');
+        QTemporaryDir source;
+        const QString signedName = publication == Publication::SignedForOtherName
+                                       ? QStringLiteral("other-setup.exe")
+                                       : name;
+        const QString signedFile = source.filePath(signedName);
+        writeFile(signedFile, setup);
+        const MinisignKeys& signer =
+            publication == Publication::SignedByOtherKey ? *m_otherKeys : *m_makerKeys;
+        const auto form = publication == Publication::SignedLegacy ? MinisignKeys::Form::Legacy
+                                                                   : MinisignKeys::Form::Prehashed;
+        if (!signer.sign(signedFile, form))
+            qFatal("minisign could not sign");
+
+        QByteArray staged = setup;
+        if (publication == Publication::FileTampered)
+            staged[4000] = 'X';
+        const QString path = m_staging->filePath(name);
+        writeFile(path, staged);
+        if (publication != Publication::NoSignature)
+            QFile::copy(signedFile + QStringLiteral(".minisig"), path + QStringLiteral(".minisig"));
+        return path;
+    }
+
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+    }
+
+    QTemporaryDir m_keyFolder;
+    std::unique_ptr<QTemporaryDir> m_staging;
+    std::unique_ptr<MinisignKeys> m_makerKeys;
+    std::unique_ptr<MinisignKeys> m_otherKeys;
+};
+
+ZORVIK_TEST_MAIN(SetupLaunchTest)
+#include "SetupLaunchTest.moc"
