@@ -1,0 +1,169 @@
+// Times one program run for the benchmarks and prints one line of figures.
+//
+//   ProcessClock map WIDTH HEIGHT PROGRAM [ARGS...]
+//     From the exec to the X server's MapNotify of a new top-level window of that size (watched
+//     on the root window, no polling); prints "milliseconds peak-resident-KiB cpu-milliseconds" of
+//     the program at that moment, then ends it and waits for every program it started (the clock
+//     adopts them).
+//   ProcessClock run PROGRAM [ARGS...]
+//     From the exec to its end (a blocking wait); prints "milliseconds cpu-milliseconds".
+#include <xcb/xcb.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start, Clock::time_point end)
+{
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+// The program's output goes nowhere, so its writing costs the same for every program.
+pid_t spawn(char** argv)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) {
+        std::fprintf(stderr, "ProcessClock: cannot start %s: %s\n", argv[0], std::strerror(failed));
+        std::exit(1);
+    }
+    return pid;
+}
+
+long peakResidentKib(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+// All threads' time on a CPU so far, in nanoseconds as the scheduler counts it.
+double cpuMilliseconds(pid_t pid)
+{
+    double nanoseconds = 0;
+    std::error_code error;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double running = 0;
+        if (schedstat >> running)
+            nanoseconds += running;
+    }
+    return nanoseconds / 1e6;
+}
+
+bool hasSize(xcb_connection_t* connection, xcb_window_t window, int width, int height)
+{
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+        &std::free);
+    return geometry && geometry->width == width && geometry->height == height;
+}
+
+int timeToMap(int width, int height, char** argv)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "ProcessClock: no X display\n");
+        return 1;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    // Checked, so the server has the mask before the program starts.
+    if (xcb_request_check(connection, xcb_change_window_attributes_checked(
+                                          connection, root, XCB_CW_EVENT_MASK, &mask))) {
+        std::fprintf(stderr, "ProcessClock: cannot watch the root window\n");
+        return 1;
+    }
+
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = spawn(argv);
+    pollfd watched{xcb_get_file_descriptor(connection), POLLIN, 0};
+    for (;;) {
+        xcb_generic_event_t* event = xcb_poll_for_event(connection);
+        if (!event) {
+            // A program that never shows its window must not hang the benchmark.
+            if (::poll(&watched, 1, 60'000) <= 0 || xcb_connection_has_error(connection)) {
+                std::fprintf(stderr, "ProcessClock: %s mapped no window\n", argv[0]);
+                kill(pid, SIGKILL);
+                return 1;
+            }
+            continue;
+        }
+        const Clock::time_point seen = Clock::now();
+        const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+        const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+        std::free(event);
+        if (mapped && hasSize(connection, window, width, height)) {
+            const long peak = peakResidentKib(pid);
+            const double cpu = cpuMilliseconds(pid);
+            kill(pid, SIGTERM);
+            // What it started in the background ends before the next measurement begins.
+            while (wait(nullptr) > 0) {
+            }
+            xcb_disconnect(connection);
+            std::printf("%.3f %ld %.3f\n", millisecondsSince(start, seen), peak, cpu);
+            return 0;
+        }
+    }
+}
+
+int timeToEnd(char** argv)
+{
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = spawn(argv);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const Clock::time_point end = Clock::now();
+    const double cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                       double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "ProcessClock: %s failed\n", argv[0]);
+        return 1;
+    }
+    std::printf("%.3f %.3f\n", millisecondsSince(start, end), cpu);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 5 && std::strcmp(argv[1], "map") == 0)
+        return timeToMap(std::atoi(argv[2]), std::atoi(argv[3]), argv + 4);
+    if (argc >= 3 && std::strcmp(argv[1], "run") == 0)
+        return timeToEnd(argv + 2);
+    std::fprintf(stderr,
+                 "usage: %s map WIDTH HEIGHT PROGRAM [ARGS...]\n"
+                 "       %s run PROGRAM [ARGS...]\n",
+                 argv[0], argv[0]);
+    return 2;
+}

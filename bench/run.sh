@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Benchmarks zorvik against references measured side by side in the same run and prints ratios of
+# medians: the start to the mapped main window and its peak memory against a bare Qt window, a
+# checker run against curl's POST, and the update dialog's download against curl -o.
+#
+#   bash bench/run.sh [ROUNDS]     (default 15; the download runs a third as many rounds)
+#
+# Everything runs on a private Xvfb screen and a loopback server started here (127.0.0.1:47661,
+# the bench preset's update host).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds=${1:-15}
+download_rounds=$(( (rounds + 2) / 3 ))
+port=47661
+setup_bytes=$((64 * 1024 * 1024))
+width=367
+height=469
+
+build_log=$(mktemp)
+if ! { cmake --preset bench && cmake --build --preset bench; } >"$build_log" 2>&1; then
+  cat "$build_log" >&2
+  rm -f "$build_log"
+  exit 1
+fi
+rm -f "$build_log"
+bin=build/bench/bin
+tools=build/bench/bench
+
+scratch=$(mktemp -d)
+children=()
+cleanup() {
+  for pid in "${children[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Both sides see the same empty environment: own folders, no proxy, no desktop session.
+mkdir -p "$scratch/tmp" "$scratch/data" "$scratch/config" "$scratch/samples" "$scratch/warm-up"
+mkdir -m 700 "$scratch/runtime"
+export TMPDIR=$scratch/tmp XDG_DATA_HOME=$scratch/data XDG_CONFIG_HOME=$scratch/config \
+  XDG_RUNTIME_DIR=$scratch/runtime
+unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY DBUS_SESSION_BUS_ADDRESS
+export no_proxy=127.0.0.1 QT_QPA_PLATFORM=xcb
+
+mkfifo "$scratch/display" "$scratch/server"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+children+=($!)
+read -r display <"$scratch/display"
+export DISPLAY=:$display
+"$tools/LoopbackServer" "$port" "$setup_bytes" >"$scratch/server" &
+children+=($!)
+read -r ready <"$scratch/server"
+[ "$ready" = ready ] || { echo "bench: the loopback server did not start" >&2; exit 1; }
+
+base=http://127.0.0.1:$port
+setup_url=$base/updates/downloads/setup.bin
+curl_common=(/usr/bin/curl --silent --show-error --fail --noproxy '*')
+
+# measure NAME COMMAND...: appends one line of figures to the samples of NAME.
+measure() {
+  local name=$1
+  shift
+  "$@" >>"$sink/$name"
+}
+
+start_zorvik() { measure start.zorvik "$tools/ProcessClock" map $width $height "$bin/zorvik"; }
+start_bare() { measure start.bare "$tools/ProcessClock" map $width $height "$tools/BareWindow"; }
+check_checkup() {
+  rm -f "$TMPDIR/zorvik.dat"
+  measure check.checkup "$tools/ProcessClock" run "$bin/checkup" zorvik true
+  [ -s "$TMPDIR/zorvik.dat" ] || { echo "bench: checkup left no answer" >&2; exit 1; }
+}
+check_curl() {
+  measure check.curl "$tools/ProcessClock" run "${curl_common[@]}" -o "$TMPDIR/answer" \
+    -H 'Accept: text/html, */*' -A 'Mozilla/3.0 (compatible; Indy Library)' \
+    --data 'AppName=zorvik&MM_SUBMIT=Absenden' "$base/resources/upcheck.php"
+}
+download_dialog() { measure download.dialog "$tools/DownloadDriver" "$setup_url" "$TMPDIR/setup.bin" full; }
+download_curl() {
+  measure download.curl "$tools/ProcessClock" run "${curl_common[@]}" -o "$TMPDIR/curl.bin" "$setup_url"
+}
+stop_dialog() { measure download.stop "$tools/DownloadDriver" "$setup_url" "$TMPDIR/setup.bin" stop; }
+
+# interleave ROUNDS A B: A and B alternately, each in turn first, after one discarded warm-up each.
+interleave() {
+  local count=$1 a=$2 b=$3
+  sink=$scratch/warm-up
+  $a
+  $b
+  sink=$scratch/samples
+  for ((i = 0; i < count; i++)); do
+    if ((i % 2)); then
+      $b
+      $a
+    else
+      $a
+      $b
+    fi
+  done
+}
+
+# median NAME COLUMN
+median() {
+  sort -g -k"$2,$2" "$scratch/samples/$1" | awk -v c="$2" '{v[NR] = $c}
+    END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+maximum() { sort -g -k"$2,$2" "$scratch/samples/$1" | tail -n1 | awk -v c="$2" '{print $c}'; }
+mib() { awk -v k="$1" 'BEGIN { print k / 1024 }'; }
+
+echo "zorvik benchmarks on $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
+echo "medians of $rounds rounds (download: $download_rounds), interleaved with their references"
+echo
+
+interleave "$rounds" start_zorvik start_bare
+interleave "$rounds" check_checkup check_curl
+interleave "$download_rounds" download_dialog download_curl
+rm -f "$TMPDIR"/*.bin
+sink=$scratch/samples
+for ((i = 0; i < download_rounds; i++)); do stop_dialog; done
+
+start_z=$(median start.zorvik 1) start_b=$(median start.bare 1)
+rss_z=$(median start.zorvik 2) rss_b=$(median start.bare 2)
+start_cpu_z=$(median start.zorvik 3) start_cpu_b=$(median start.bare 3)
+check_z=$(median check.checkup 1) check_c=$(median check.curl 1)
+down_z=$(median download.dialog 1) down_c=$(median download.curl 1)
+cpu_z=$(median download.dialog 2) cpu_c=$(median download.curl 2)
+
+# row NAME FIGURE UNIT REFERENCE-NAME REFERENCE-FIGURE RATIO-TEXT
+row() {
+  awk -v what="$1" -v a="$2" -v unit="$3" -v ref="$4" -v b="$5" -v note="${6:-}" \
+    'BEGIN { printf "%-30s %9.1f %-3s  %-13s %9.1f %-3s  %5.2fx  %s\n", what, a, unit, ref, b, unit, a / b, note }'
+}
+row "start: zorvik to its map" "$start_z" ms "bare window" "$start_b" "goal <= 1.10x"
+row "  CPU to the map" "$start_cpu_z" ms "bare window" "$start_cpu_b"
+row "  peak memory at the map" "$(mib "$rss_z")" MiB "bare window" "$(mib "$rss_b")" "goal <= 1.15x"
+row "checker: checkup run" "$check_z" ms "curl POST" "$check_c" "goal <= 1.10x"
+row "download: dialog, 64 MiB" "$down_z" ms "curl -o" "$down_c"
+row "  CPU" "$cpu_z" ms "curl -o" "$cpu_c"
+awk -v a="$down_z" -v b="$down_c" \
+  'BEGIN { printf "%-30s %43s %5.2fx  goal >= 0.75x\n", "  throughput against curl", "", b / a }'
+awk -v r="$(median download.dialog 3)" -v rm="$(maximum download.dialog 4)" \
+  -v s="$(median download.stop 1)" -v sm="$(maximum download.stop 1)" \
+  'BEGIN { printf "%-30s repaint %.1f ms (slowest %.1f), Stop %.1f ms (slowest %.1f); goal <= 100 ms\n",
+           "  answers during the download", r, rm, s, sm }'
