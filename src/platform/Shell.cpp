@@ -1,7 +1,8 @@
 #include "Shell.h"
 
+#include "ProgramStart.h"
+
 #include <QDesktopServices>
-#include <QProcess>
 
 namespace zorvik {
 
@@ -13,13 +14,7 @@ public:
 
     bool startDetached(const QString& program, const QStringList& arguments) override
     {
-        QProcess process;
-        process.setProgram(program);
-        process.setArguments(arguments);
-        process.setStandardInputFile(QProcess::nullDevice());
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        return process.startDetached();
+        return startProgram(program, arguments);
     }
 };
 
