@@ -44,7 +44,7 @@ unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY DBUS_SES
 export no_proxy=127.0.0.1 QT_QPA_PLATFORM=xcb
 
 mkfifo "$scratch/display" "$scratch/server"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 children+=($!)
 read -r display <"$scratch/display"
 export DISPLAY=:$display

@@ -280,9 +280,9 @@ void TFormRechner::connectHandlers()
 void TFormRechner::attachWindows(const CompanionWindows& windows)
 {
     m_windows = windows;
-    Umrechnen1->setEnabled(windows.umrech != nullptr);
-    ber1->setEnabled(windows.about != nullptr);
-    Update1->setEnabled(windows.update != nullptr);
+    Umrechnen1->setEnabled(windows.umrech.available());
+    ber1->setEnabled(windows.about.available());
+    Update1->setEnabled(windows.update.available());
 }
 
 void TFormRechner::showEvent(QShowEvent* event)

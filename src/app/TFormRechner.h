@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "CompanionWindow.h"
 #include "TextFile.h"
 
 class QCheckBox;
@@ -21,12 +22,12 @@ class TFormMess;
 class TFormUmrech;
 class TFormUpdate;
 
-// The windows that the main window opens; created once at start, after the main window.
+// The windows that the main window opens.
 struct CompanionWindows {
-    TAboutBox* about = nullptr;
-    TFormUmrech* umrech = nullptr;
-    TFormMess* mess = nullptr;
-    TFormUpdate* update = nullptr;
+    CompanionWindow<TAboutBox> about;
+    CompanionWindow<TFormUmrech> umrech;
+    CompanionWindow<TFormMess> mess;
+    CompanionWindow<TFormUpdate> update;
 };
 
 // The main window: one vehicle's fields, the calculations' buttons and the menu that leads to
@@ -38,7 +39,7 @@ public:
     explicit TFormRechner(QWidget* parent = nullptr);
     ~TFormRechner() override;
 
-    // Enables the menu items whose windows exist.
+    // Enables the menu items whose windows are available.
     void attachWindows(const CompanionWindows& windows);
 
     // File locations, formed when the window is shown.

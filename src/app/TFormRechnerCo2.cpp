@@ -27,18 +27,17 @@ void TFormRechner::BitBtn4Click(QObject* sender)
                            "einen Verbrauch/100 Km und die Kraftstoffart an"));
         return;
     }
-    if (outcome.perKm)
-        EditCO2->setText(*outcome.perKm);
-    if (outcome.summary && m_windows.mess) {
-        QLabel* amounts[] = {m_windows.mess->Em1, m_windows.mess->Em2, m_windows.mess->Em3};
+    TFormMess* mess = outcome.summary ? m_windows.mess.get() : nullptr;
+    if (mess) {
+        QLabel* amounts[] = {mess->Em1, mess->Em2, mess->Em3};
         for (std::size_t i = 0; i < std::size(amounts); ++i) {
             amounts[i]->setText((*outcome.summary)[i]);
             amounts[i]->adjustSize();
         }
-        m_windows.mess->LabelCo->setText(EditCO2->text());
-        m_windows.mess->show();
-        m_windows.mess->raise();
-        m_windows.mess->activateWindow();
+        mess->LabelCo->setText(EditCO2->text());
+        mess->show();
+        mess->raise();
+        mess->activateWindow();
     }
     if (outcome.total) {
         LabelGramm->setText(outcome.total->unit);

@@ -18,17 +18,18 @@ void TFormRechner::connectToolHandlers()
 
 void TFormRechner::Umrechner1Click()
 {
-    if (m_windows.umrech)
-        m_windows.umrech->exec();
+    if (TFormUmrech* umrech = m_windows.umrech.get())
+        umrech->exec();
 }
 
 void TFormRechner::ber1Click()
 {
-    if (!m_windows.about)
+    TAboutBox* about = m_windows.about.get();
+    if (!about)
         return;
     // Read afresh at every opening: the box shows the version of the file that is running.
-    m_windows.about->LabelVersion->setText(GetProgramVersion());
-    m_windows.about->exec();
+    about->LabelVersion->setText(GetProgramVersion());
+    about->exec();
 }
 
 } // namespace zorvik

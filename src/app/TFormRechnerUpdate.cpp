@@ -47,12 +47,13 @@ void TFormRechner::TimerUpdateTimer()
 
 void TFormRechner::Updates1Click()
 {
-    if (!m_windows.update)
+    TFormUpdate* update = m_windows.update.get();
+    if (!update)
         return;
-    m_windows.update->LocalVersion = GetProgramVersion();
+    update->LocalVersion = GetProgramVersion();
     // The program knows no user name, and sends nothing personal beyond what the request needs.
-    m_windows.update->UserName.clear();
-    m_windows.update->exec();
+    update->UserName.clear();
+    update->exec();
 }
 
 } // namespace zorvik

@@ -25,6 +25,21 @@ void substituteMissingFonts()
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
 }
 
+template <typename Window> zorvik::CompanionWindow<Window> madeOnFirstUse(QWidget* owner)
+{
+    return zorvik::CompanionWindow<Window>([owner] { return new Window(owner); });
+}
+
+zorvik::TFormUpdate* makeUpdateDialog(QWidget* owner)
+{
+    auto* update = new zorvik::TFormUpdate(owner);
+    // A started setup replaces the program: it ends at once, without the main window's close
+    // handler (QCoreApplication::quit would close the windows first).
+    QObject::connect(update, &zorvik::TFormUpdate::setupStarted, qApp,
+                     [] { QCoreApplication::exit(0); });
+    return update;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -37,17 +52,13 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zorvik::build::kAppId));
     QApplication::setWindowIcon(zorvik::programIcon());
 
-    // Created once, hidden, in this order, and reused until the program ends.
+    // The other windows are made on first use and reused until the program ends.
     zorvik::TFormRechner rechner;
-    zorvik::TAboutBox about(&rechner);
-    zorvik::TFormUmrech umrech(&rechner);
-    zorvik::TFormMess mess(&rechner);
-    zorvik::TFormUpdate update(&rechner);
-    rechner.attachWindows({&about, &umrech, &mess, &update});
-    // A started setup replaces the program: it ends at once, without the main window's close
-    // handler (QCoreApplication::quit would close the windows first).
-    QObject::connect(&update, &zorvik::TFormUpdate::setupStarted, &app,
-                     [] { QCoreApplication::exit(0); });
+    rechner.attachWindows({madeOnFirstUse<zorvik::TAboutBox>(&rechner),
+                           madeOnFirstUse<zorvik::TFormUmrech>(&rechner),
+                           madeOnFirstUse<zorvik::TFormMess>(&rechner),
+                           zorvik::CompanionWindow<zorvik::TFormUpdate>(
+                               [&rechner] { return makeUpdateDialog(&rechner); })});
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = rechner.frameGeometry();

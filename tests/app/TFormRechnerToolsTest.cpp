@@ -43,6 +43,7 @@ private Q_SLOTS:
     void cleanup();
     void umrechnenOpensTheConverterModallyAndFresh();
     void aboutBoxShowsTheRunningProgramsVersionAtEveryOpening();
+    void windowMadeOnFirstUseOnceAndKept();
 
 private:
     std::unique_ptr<testing::ShellRecorder> m_shell;
@@ -102,6 +103,35 @@ void TFormRechnerToolsTest::aboutBoxShowsTheRunningProgramsVersionAtEveryOpening
         QCOMPARE(modal, m_about);
         QCOMPARE(version, GetProgramVersion());
     }
+}
+
+// The program makes its other windows when they are first opened, not before the main window shows.
+void TFormRechnerToolsTest::windowMadeOnFirstUseOnceAndKept()
+{
+    int made = 0;
+    TFormUmrech* umrech = nullptr;
+    m_rechner->attachWindows({{},
+                              CompanionWindow<TFormUmrech>([&] {
+                                  ++made;
+                                  return umrech = new TFormUmrech(m_rechner.get());
+                              }),
+                              {},
+                              {}});
+    QVERIFY(QTest::qWaitForWindowExposed(m_rechner.get()));
+    QCOMPARE(made, 0);
+    QVERIFY(m_rechner->Umrechnen1->isEnabled());
+    QVERIFY(!m_rechner->ber1->isEnabled());
+    for (int opening = 0; opening < 2; ++opening) {
+        QWidget* modal = nullptr;
+        QTimer::singleShot(0, m_rechner.get(), [&] {
+            modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+        });
+        m_rechner->Umrechnen1->trigger();
+        QCOMPARE(modal, umrech);
+    }
+    QCOMPARE(made, 1);
 }
 
 ZORVIK_GUI_TEST_MAIN(TFormRechnerToolsTest)
