@@ -43,7 +43,7 @@ void drawDonationButton(QPainter& p, const QRectF& area, const QString& caption,
     drawHeart(p, QPointF(button.left() + button.height() * 0.55, button.center().y()), heartSize,
               QColor(200, 30, 40));
     p.setPen(kNavy);
-    p.setFont(arial(captionSize, true));
+    p.setFont(pixelFont(captionSize, true));
     p.drawText(button.adjusted(button.height() * 0.9, 0, -4, 0), Qt::AlignCenter, caption);
 }
 
@@ -56,11 +56,11 @@ QPixmap productLogo()
         p.drawPixmap(QPointF(8, 0), programIcon().pixmap(64));
 
         p.setPen(kNavy);
-        p.setFont(arial(24, true));
+        p.setFont(pixelFont(24, true));
         p.drawText(QRectF(80, 6, area.width() - 80, 32), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Quintaro"));
         p.setPen(kMaroon);
-        p.setFont(arial(11, false));
+        p.setFont(pixelFont(11, false));
         p.drawText(QRectF(82, 38, area.width() - 82, 16), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Kfz-Steuer · CO2"));
     });

@@ -25,7 +25,7 @@ QPen inkPen(qreal width)
 void drawCaption(QPainter& painter, qreal size, const QString& text, const QColor& colour,
                  qreal scale = 0.42)
 {
-    painter.setFont(tahoma(static_cast<int>(size * scale), true));
+    painter.setFont(pixelFont(static_cast<int>(size * scale), true));
     painter.setPen(colour);
     painter.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, text);
 }

@@ -62,7 +62,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setFixedSize(249, 393);
     setBackground(this, kWindowColour);
     setColour(this, QPalette::WindowText, Qt::black);
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(pixelFont(11));
 
     createControls();
 
@@ -78,17 +78,17 @@ void TAboutBox::createControls()
     Image1 = makeLinkPicture(this, "Image1", {25, 16}, productLogo(),
                              QStringLiteral("Webseite ") + update::websiteHost());
 
-    Label1 = makeLabel<QLabel>(this, "Label1", QStringLiteral("Steuer-/Quintaro 2021"), arial(16),
-                               kNavy);
+    Label1 = makeLabel<QLabel>(this, "Label1", QStringLiteral("Steuer-/Quintaro 2021"),
+                               pixelFont(16), kNavy);
     Label1->setGeometry(0, 87, 249, 18);
     Label1->setAlignment(Qt::AlignCenter);
 
-    LabelRelease =
-        makeLabel<QLabel>(this, "LabelRelease", QStringLiteral("Version"), arial(12), Qt::black);
+    LabelRelease = makeLabel<QLabel>(this, "LabelRelease", QStringLiteral("Version"), pixelFont(12),
+                                     Qt::black);
     LabelRelease->move(66, 118);
     LabelRelease->adjustSize();
     LabelVersion =
-        makeLabel<QLabel>(this, "LabelVersion", QStringLiteral("RelNo"), arial(12), Qt::black);
+        makeLabel<QLabel>(this, "LabelVersion", QStringLiteral("RelNo"), pixelFont(12), Qt::black);
     LabelVersion->move(114, 118);
     LabelVersion->adjustSize();
 
@@ -99,7 +99,7 @@ void TAboutBox::createControls()
         "Freie Software unter der GNU General Public License, Version 3 oder später"));
     Label6 = makeCentredLine(this, "Label6", 176, QStringLiteral("Alle Rechte vorbehalten"));
 
-    QFont linkFont = arial(12);
+    QFont linkFont = pixelFont(12);
     linkFont.setUnderline(true);
     Label5 = makeLabel<LinkLabel>(this, "Label5", update::websiteHost(), linkFont, Qt::blue);
     Label5->setGeometry(8, 198, 233, 15);
@@ -108,7 +108,7 @@ void TAboutBox::createControls()
 
     Label8 = makeLabel<QLabel>(
         this, "Label8",
-        QStringLiteral("Mit jeder Spende unterstützen Sie zukünftige Entwicklungen"), arial(12),
+        QStringLiteral("Mit jeder Spende unterstützen Sie zukünftige Entwicklungen"), pixelFont(12),
         Qt::black);
     Label8->setGeometry(18, 222, 209, 39);
     Label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

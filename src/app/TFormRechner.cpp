@@ -34,7 +34,7 @@ const QColor kMaroon(128, 0, 0);
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint position)
 {
     auto* label = named(new QLabel(text, parent), name);
-    label->setFont(tahoma(11));
+    label->setFont(pixelFont(11));
     label->move(position);
     label->adjustSize();
     return label;
@@ -48,7 +48,7 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, QRect geometry, Digits di
     auto* edit = named(new QLineEdit(parent), name);
     edit->setGeometry(geometry);
     edit->setFrame(false);
-    edit->setFont(tahoma(13));
+    edit->setFont(pixelFont(13));
     setColour(edit, QPalette::Base, Qt::white);
     setColour(edit, QPalette::Text, textColour);
     // A soft lowered bevel in place of a frame.
@@ -73,7 +73,7 @@ QComboBox* makeList(QWidget* parent, const char* name, QRect geometry, const QSt
     auto* list = named(new QComboBox(parent), name);
     list->addItems(items);
     list->setGeometry(geometry);
-    list->setFont(tahoma(13));
+    list->setFont(pixelFont(13));
     return list;
 }
 
@@ -102,7 +102,7 @@ QToolButton* makePanelButton(QWidget* parent, QFrame** panel, const char* panelN
     auto* button = named(new FlatButton(FlatButton::Look::Raised, *panel), name);
     button->setGeometry(0, 0, geometry.width(), geometry.height());
     button->setText(caption);
-    button->setFont(tahoma(13));
+    button->setFont(pixelFont(13));
     button->setAccessibleName(caption);
     return button;
 }
@@ -134,7 +134,7 @@ TFormRechner::TFormRechner(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(367, 469);
     setBackground(this, kWindowColour);
-    setFont(tahoma(11));
+    setFont(pixelFont(11));
 
     createControls();
     createMenu();
@@ -159,7 +159,7 @@ void TFormRechner::createControls()
     Panel1->setGeometry(12, 5, width() - 24, 30);
     auto* caption = new QLabel(QStringLiteral("Steuer/Quintaro '21"), Panel1);
     caption->setObjectName(QStringLiteral("Panel1Caption"));
-    caption->setFont(tahoma(15));
+    caption->setFont(pixelFont(15));
     caption->setGeometry(0, 0, Panel1->width(), Panel1->height());
     caption->setAlignment(Qt::AlignCenter);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -178,7 +178,7 @@ void TFormRechner::createControls()
 
     Label2 = makeLabel(this, "Label2", captions.registration, {190, 56});
     EditMonat = makeList(this, "EditMonat", {188, 71, 80, 21}, monthNames());
-    EditMonat->setFont(tahoma(11));
+    EditMonat->setFont(pixelFont(11));
     EditJahr = makeEdit(this, "EditJahr", {272, 71, 39, 21}, Digits::Only, Qt::black);
     EditJahr->setMaxLength(4);
     EditJahr->setAlignment(Qt::AlignCenter);
@@ -245,7 +245,7 @@ void TFormRechner::createControls()
     Edit1 = makeEdit(this, "Edit1", {190, 348, 118, 21}, Digits::Any, kMaroon);
     Edit1->setReadOnly(true);
     Edit1->setAlignment(Qt::AlignRight);
-    Edit1->setFont(tahoma(13, true));
+    Edit1->setFont(pixelFont(13, true));
     makeComputed(Edit1);
     Label6 = makeLabel(this, "Label6", QStringLiteral("€/Jahr"), {312, 352});
 

@@ -7,23 +7,13 @@
 #include "TFormRechner.h"
 #include "TFormUmrech.h"
 #include "TFormUpdate.h"
+#include "WindowLook.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace {
-
-// The windows are laid out for Tahoma and MS Sans Serif; where they are missing, a font of similar
-// proportions stands in rather than whatever the system picks first.
-void substituteMissingFonts()
-{
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
-}
 
 template <typename Window> zorvik::CompanionWindow<Window> madeOnFirstUse(QWidget* owner)
 {
@@ -46,7 +36,8 @@ int main(int argc, char** argv)
 {
     zorvik::ErrorHandlingApplication app(argc, argv);
     zorvik::installGermanQtTranslations(app);
-    substituteMissingFonts();
+    // Menus and message boxes too use the one installed family; no other family is looked up.
+    QApplication::setFont(zorvik::pixelFont(11));
     // The desktop matches the windows to the menu entry of that name (on X11 by the window class,
     // which is the program's name, as the entry's StartupWMClass says).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zorvik::build::kAppId));

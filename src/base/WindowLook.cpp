@@ -5,22 +5,12 @@
 
 namespace zorvik {
 
-QFont pixelFont(const QString& family, int pixelSize, bool bold)
+QFont pixelFont(int pixelSize, bool bold)
 {
-    QFont font(family);
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
-}
-
-QFont tahoma(int pixelSize, bool bold)
-{
-    return pixelFont(QStringLiteral("Tahoma"), pixelSize, bold);
-}
-
-QFont arial(int pixelSize, bool bold)
-{
-    return pixelFont(QStringLiteral("Arial"), pixelSize, bold);
 }
 
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)

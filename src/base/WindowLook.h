@@ -15,9 +15,10 @@ namespace zorvik {
 
 // What the program's windows share in their make-up: fonts in pixel sizes, colours, names.
 
-QFont pixelFont(const QString& family, int pixelSize, bool bold = false);
-QFont tahoma(int pixelSize, bool bold = false);
-QFont arial(int pixelSize, bool bold = false);
+// The windows were laid out for Tahoma, MS Sans Serif and Arial; all of them are drawn with the
+// one installed family of the same proportions (fonts-liberation), named directly so that
+// fontconfig never searches for fonts that are not there.
+QFont pixelFont(int pixelSize, bool bold = false);
 
 // Gives a control its design name, which tests and tools find it by.
 template <typename Widget> Widget* named(Widget* widget, const char* name)

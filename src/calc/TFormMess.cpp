@@ -35,11 +35,10 @@ protected:
 };
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint position,
-                  int pixelSize, const QColor& colour,
-                  const QString& family = QStringLiteral("Tahoma"))
+                  int pixelSize, const QColor& colour)
 {
     auto* label = named(new QLabel(text, parent), name);
-    label->setFont(pixelFont(family, pixelSize));
+    label->setFont(pixelFont(pixelSize));
     setColour(label, QPalette::WindowText, colour);
     label->move(position);
     label->adjustSize();
@@ -56,7 +55,7 @@ TFormMess::TFormMess(QWidget* parent)
     setModal(false);
     setFixedSize(349, 500);
     setBackground(this, QColor(239, 238, 233));
-    setFont(tahoma(11));
+    setFont(pixelFont(11));
 
     JvShape1 = new CircleShape(this);
     JvShape1->setObjectName(QStringLiteral("JvShape1"));
@@ -71,8 +70,7 @@ TFormMess::TFormMess(QWidget* parent)
     Em2 = makeLabel(this, "Em2", QStringLiteral("1.0t"), {150, 34}, 16, maroon);
     Em3 = makeLabel(this, "Em3", QStringLiteral("1.0t"), {262, 34}, 16, maroon);
 
-    LabelCo = makeLabel(this, "LabelCo", QStringLiteral("199,0"), {74, 200}, 67, kCircleColour,
-                        QStringLiteral("Arial"));
+    LabelCo = makeLabel(this, "LabelCo", QStringLiteral("199,0"), {74, 200}, 67, kCircleColour);
     LabelCo->setFixedSize(198, 90);
     LabelCo->setAlignment(Qt::AlignCenter);
     LabelBezeich =

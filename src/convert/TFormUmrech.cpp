@@ -26,14 +26,14 @@ QLineEdit* makeLabelledEdit(QWidget* parent, const char* name, QPoint position,
 {
     auto* edit = named(new QLineEdit(parent), name);
     edit->setGeometry(position.x(), position.y(), 73, 21);
-    edit->setFont(tahoma(13));
+    edit->setFont(pixelFont(13));
     edit->setToolTip(hint);
     edit->setAccessibleName(caption);
     edit->setAccessibleDescription(hint);
 
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name) + QStringLiteral("Label"));
-    label->setFont(tahoma(11));
+    label->setFont(pixelFont(11));
     setColour(label, QPalette::WindowText, Qt::black);
     label->adjustSize();
     label->move(position.x(), position.y() - label->height() - 3);
@@ -46,7 +46,7 @@ QPushButton* makeArrowButton(QWidget* parent, const char* name, QPoint position,
 {
     auto* button = named(new QPushButton(arrow, parent), name);
     button->setGeometry(position.x(), position.y(), 25, 25);
-    button->setFont(tahoma(16, true));
+    button->setFont(pixelFont(16, true));
     setColour(button, QPalette::ButtonText, kMaroon);
     button->setToolTip(hint);
     button->setAccessibleName(hint);
@@ -59,7 +59,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, const
 {
     auto* button = named(new QPushButton(caption, parent), name);
     button->setGeometry(geometry);
-    button->setFont(tahoma(13));
+    button->setFont(pixelFont(13));
     button->setAutoDefault(false);
     return button;
 }

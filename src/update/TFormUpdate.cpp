@@ -53,7 +53,7 @@ QToolButton* makeFlatButton(QWidget* parent, const char* name, QRect geometry,
     auto* button = named(new FlatButton(FlatButton::Look::Raised, parent), name);
     button->setGeometry(geometry);
     button->setText(caption);
-    button->setFont(tahoma(11));
+    button->setFont(pixelFont(11));
     return button;
 }
 
@@ -72,7 +72,7 @@ TFormUpdate::TFormUpdate(QWidget* parent, const QString& serverHost)
     setModal(true);
     setFixedSize(494, 307);
     setBackground(this, kDialogColour);
-    setFont(tahoma(11));
+    setFont(pixelFont(11));
     createControls();
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormUpdate::BitBtn1Click);
@@ -91,7 +91,7 @@ void TFormUpdate::createControls()
     Label1 = named(new QLabel(QStringLiteral("Updates"), this), "Label1");
     Label1->setGeometry(0, 4, 475, 13);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(tahoma(13));
+    Label1->setFont(pixelFont(13));
 
     Memo1 = named(new QPlainTextEdit(this), "Memo1");
     Memo1->setGeometry(8, 104, 185, 28);
@@ -102,7 +102,7 @@ void TFormUpdate::createControls()
     MemoInfo->setGeometry(18, 26, 461, 178);
     MemoInfo->setReadOnly(true);
     MemoInfo->setAccessibleName(QStringLiteral("Updateinformationen"));
-    MemoInfo->setFont(tahoma(13));
+    MemoInfo->setFont(pixelFont(13));
     // A soft lowered bevel in place of a border.
     MemoInfo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; "
                                            "border: 1px solid; border-color: #a0a0a0 #ffffff "
@@ -118,7 +118,7 @@ void TFormUpdate::createControls()
     HeaderPanel1Label->move(200, 3);
     LabelDown = named(new QLabel(HeaderPanel1), "LabelDown");
     LabelDown->move(120, 2);
-    LabelDown->setFont(arial(13));
+    LabelDown->setFont(pixelFont(13));
     setTextColour(LabelDown, QColor(128, 0, 0));
 
     SpeedButton1 = makeFlatButton(this, "SpeedButton1", {38, 242, 180, 25},
@@ -130,7 +130,7 @@ void TFormUpdate::createControls()
     Label5->setGeometry(0, 279, 493, 15);
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setCursor(Qt::PointingHandCursor);
-    QFont linkFont = arial(13);
+    QFont linkFont = pixelFont(13);
     linkFont.setUnderline(true);
     Label5->setFont(linkFont);
     setTextColour(Label5, QColor(0, 0, 128));
