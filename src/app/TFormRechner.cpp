@@ -1,5 +1,6 @@
 #include "TFormRechner.h"
 
+#include "BevelStyle.h"
 #include "FlatButton.h"
 #include "Glyphs.h"
 #include "PopupMenuKeys.h"
@@ -52,8 +53,7 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, QRect geometry, Digits di
     setColour(edit, QPalette::Base, Qt::white);
     setColour(edit, QPalette::Text, textColour);
     // A soft lowered bevel in place of a frame.
-    edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid; border-color: #a0a0a0 "
-                                       "#ffffff #ffffff #a0a0a0; padding-left: 2px; }"));
+    edit->setStyle(bevelStyle());
     if (digits == Digits::Only) {
         static const QRegularExpression digitsOnly(QStringLiteral("[0-9]*"));
         edit->setValidator(new QRegularExpressionValidator(digitsOnly, edit));
@@ -64,8 +64,6 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, QRect geometry, Digits di
 void makeComputed(QLineEdit* edit)
 {
     setColour(edit, QPalette::Base, kComputedFieldColour);
-    edit->setStyleSheet(edit->styleSheet().replace(
-        QLatin1String("QLineEdit {"), QLatin1String("QLineEdit { background: #e9e9e9;")));
 }
 
 QComboBox* makeList(QWidget* parent, const char* name, QRect geometry, const QStringList& items)

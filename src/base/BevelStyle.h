@@ -1,0 +1,13 @@
+#pragma once
+
+class QStyle;
+
+namespace zorvik {
+
+// The style of the main window's entry fields: a soft lowered bevel of one pixel (grey above and
+// left, white below and right) around the field's own base colour, and two pixels more room on
+// the left. Drawn by a proxy of the application style rather than by a style sheet, which would
+// parse and polish every field on its own. One instance, owned by the application.
+QStyle* bevelStyle();
+
+} // namespace zorvik
