@@ -4,12 +4,9 @@
 
 namespace zorvik {
 
-// The program's own small pictures, drawn rather than loaded.
-QPixmap menuGlyph(int size);
-QPixmap minimiseGlyph(int size);
-QPixmap closeGlyph(int size);
-QPixmap co2Glyph(int size);
-QPixmap sumGlyph(int size);
-QPixmap taxGlyph(int size);
+// The main window's own small pictures (src/app/glyphs), ready without any painting.
+enum class Glyph { Menu, Minimise, Close, Co2, Sum, Tax };
+
+QPixmap glyphPicture(Glyph glyph);
 
 } // namespace zorvik

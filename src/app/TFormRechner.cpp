@@ -163,11 +163,11 @@ void TFormRechner::createControls()
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     Panel1->installEventFilter(this);
 
-    Image1 = makePictureButton(Panel1, "Image1", {10, 0, 30, 30}, menuGlyph(26),
+    Image1 = makePictureButton(Panel1, "Image1", {10, 0, 30, 30}, glyphPicture(Glyph::Menu),
                                QStringLiteral("Menü"), FlatButton::Look::Plain);
-    Image3 = makePictureButton(Panel1, "Image3", {284, 2, 28, 28}, minimiseGlyph(20),
+    Image3 = makePictureButton(Panel1, "Image3", {284, 2, 28, 28}, glyphPicture(Glyph::Minimise),
                                QStringLiteral("Minimieren"), FlatButton::Look::Plain);
-    Image2 = makePictureButton(Panel1, "Image2", {313, 2, 28, 28}, closeGlyph(20),
+    Image2 = makePictureButton(Panel1, "Image2", {313, 2, 28, 28}, glyphPicture(Glyph::Close),
                                QStringLiteral("Schließen"), FlatButton::Look::Plain);
 
     Label1 = makeLabel(this, "Label1", captions.plate, {46, 56});
@@ -216,7 +216,7 @@ void TFormRechner::createControls()
     Label17 = makeLabel(this, "Label17", QStringLiteral("L/100 Km"), {315, 257});
 
     Label25 = makeLabel(this, "Label25", captions.co2PerYear, {45, 292});
-    SpeedButton3 = makePictureButton(this, "SpeedButton3", {151, 288, 28, 24}, sumGlyph(20),
+    SpeedButton3 = makePictureButton(this, "SpeedButton3", {151, 288, 28, 24}, glyphPicture(Glyph::Sum),
                                      QStringLiteral("Gesamtemissionen bis 100.000 Km berechnen"));
     EditCOtotal = makeEdit(this, "EditCOtotal", {190, 288, 118, 21}, Digits::Only);
     EditCOtotal->setAlignment(Qt::AlignRight);
@@ -226,7 +226,7 @@ void TFormRechner::createControls()
 
     Label18 = makeLabel(this, "Label18", captions.co2PerKm, {46, 325});
     SpeedButton1 =
-        makePictureButton(this, "SpeedButton1", {151, 318, 28, 24}, co2Glyph(22),
+        makePictureButton(this, "SpeedButton1", {151, 318, 28, 24}, glyphPicture(Glyph::Co2),
                           QStringLiteral("CO2 Emissionen in Gramm pro Kilometer berechnen"));
     EditCO2 = makeEdit(this, "EditCO2", {190, 319, 118, 21}, Digits::Only);
     EditCO2->setAlignment(Qt::AlignRight);
@@ -238,7 +238,7 @@ void TFormRechner::createControls()
     CheckBox1->setGeometry(82, 352, 74, 17);
     CheckBox1->setChecked(true);
     setBackground(CheckBox1, QColor(192, 192, 192));
-    SpeedButton2 = makePictureButton(this, "SpeedButton2", {151, 347, 28, 24}, taxGlyph(20),
+    SpeedButton2 = makePictureButton(this, "SpeedButton2", {151, 347, 28, 24}, glyphPicture(Glyph::Tax),
                                      QStringLiteral("Kfzsteuer berechnen"));
     Edit1 = makeEdit(this, "Edit1", {190, 348, 118, 21}, Digits::Any, kMaroon);
     Edit1->setReadOnly(true);

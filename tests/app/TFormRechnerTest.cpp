@@ -17,6 +17,23 @@
 using namespace zorvik;
 using testing::MainWindowFixture;
 
+namespace {
+
+// Some pixel is not fully transparent.
+bool showsAPicture(const QPixmap& picture)
+{
+    const QImage pixels = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (qAlpha(pixels.pixel(x, y)) > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 class TFormRechnerTest : public QObject {
     Q_OBJECT
 
@@ -42,6 +59,11 @@ private Q_SLOTS:
         QVERIFY(w.CheckBox1->isChecked());
         QCOMPARE(w.EditMonat->count(), 12);
         QVERIFY(w.CurrentVehicleFile.isEmpty());
+        for (const ClickableImage* image : {w.Image1, w.Image2, w.Image3})
+            QVERIFY2(showsAPicture(image->pixmap()), qPrintable(image->objectName()));
+        for (const QToolButton* button : {w.SpeedButton1, w.SpeedButton2, w.SpeedButton3})
+            QVERIFY2(showsAPicture(button->icon().pixmap(button->iconSize())),
+                     qPrintable(button->objectName()));
     }
 
     void controlsCarryTheirNamesForScreenReaders_data()
