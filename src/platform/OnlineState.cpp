@@ -1,6 +1,8 @@
 #include "OnlineState.h"
 
-#include <QNetworkInformation>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
 
 namespace zorvik {
 
@@ -18,11 +20,24 @@ bool OnlineState::isOnline()
 {
     if (overridden())
         return *overridden();
-    if (!QNetworkInformation::instance() &&
-        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0)
         return true;
-    const auto reachability = QNetworkInformation::instance()->reachability();
-    return reachability != QNetworkInformation::Reachability::Disconnected;
+    const bool online = anyInterfaceOnline(interfaces);
+    freeifaddrs(interfaces);
+    return online;
+}
+
+bool OnlineState::anyInterfaceOnline(const ifaddrs* interfaces)
+{
+    constexpr unsigned kUp = IFF_UP | IFF_RUNNING;
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+        const bool hasAddress = entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET ||
+                                                    entry->ifa_addr->sa_family == AF_INET6);
+        if (hasAddress && (entry->ifa_flags & kUp) == kUp && !(entry->ifa_flags & IFF_LOOPBACK))
+            return true;
+    }
+    return false;
 }
 
 void OnlineState::setOverride(std::optional<bool> online)

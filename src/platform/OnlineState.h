@@ -2,13 +2,19 @@
 
 #include <optional>
 
+struct ifaddrs;
+
 namespace zorvik {
 
-// Whether the computer has a network connection. Where the system cannot tell, it counts as
-// online: the request itself then decides.
+// Whether the computer has a network connection: some interface other than the loopback is up,
+// has a carrier and an address. Asked of the kernel (getifaddrs), which answers at once; where
+// it cannot tell, the computer counts as online and the request itself decides.
 class OnlineState {
 public:
     static bool isOnline();
+
+    // The decision for one list of interfaces as getifaddrs gives it.
+    static bool anyInterfaceOnline(const ifaddrs* interfaces);
 
     // Tests decide the answer; std::nullopt asks the system again.
     static void setOverride(std::optional<bool> online);
