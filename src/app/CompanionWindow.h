@@ -22,6 +22,9 @@ public:
     // Whether there is a window to open, made or not.
     bool available() const { return m_window || m_make; }
 
+    // The window if it has been made; never makes it.
+    Window* made() const { return m_window; }
+
     // The window, made now if it was not yet; nullptr when there is none.
     Window* get()
     {

@@ -27,6 +27,8 @@ void TFormRechner::BitBtn4Click(QObject* sender)
                            "einen Verbrauch/100 Km und die Kraftstoffart an"));
         return;
     }
+    if (outcome.perKm)
+        EditCO2->setText(*outcome.perKm);
     TFormMess* mess = outcome.summary ? m_windows.mess.get() : nullptr;
     if (mess) {
         QLabel* amounts[] = {mess->Em1, mess->Em2, mess->Em3};

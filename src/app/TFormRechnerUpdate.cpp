@@ -30,7 +30,7 @@ void TFormRechner::TimerUpdateTimer()
 {
     ++UpdateTicks;
     const update::NoticeStep step = update::updateNoticeStep(
-        UpdateTicks, m_windows.update && m_windows.update->isVisible(),
+        UpdateTicks, m_windows.update.made() && m_windows.update.made()->isVisible(),
         [this] { return update::exchangeFileVersion(UpdateExchangeFilePath); },
         [] { return GetProgramVersion(); });
     if (step.action != update::NoticeAction::KeepLooking)

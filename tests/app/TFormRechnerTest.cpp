@@ -59,9 +59,8 @@ private Q_SLOTS:
         QVERIFY(w.CheckBox1->isChecked());
         QCOMPARE(w.EditMonat->count(), 12);
         QVERIFY(w.CurrentVehicleFile.isEmpty());
-        for (const ClickableImage* image : {w.Image1, w.Image2, w.Image3})
-            QVERIFY2(showsAPicture(image->pixmap()), qPrintable(image->objectName()));
-        for (const QToolButton* button : {w.SpeedButton1, w.SpeedButton2, w.SpeedButton3})
+        for (const QToolButton* button :
+             {w.Image1, w.Image2, w.Image3, w.SpeedButton1, w.SpeedButton2, w.SpeedButton3})
             QVERIFY2(showsAPicture(button->icon().pixmap(button->iconSize())),
                      qPrintable(button->objectName()));
     }
