@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BuildSettings.h"
+#include "TestFiles.h"
 #include "TestHttpServer.h"
 #include "UpdateProtocol.h"
 
@@ -38,18 +39,6 @@ struct CheckupRun {
 };
 
 enum class Measure { No, PeakMemory };
-
-inline QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Runs the real checker program against a server of the test's own on 127.0.0.1, on a free port
 // that the checker learns from the environment (test builds only).

@@ -58,6 +58,11 @@ private Q_SLOTS:
 
         HttpResponse large = HttpResponse::ok("4.1.0.0" + QByteArray(kLargeAnswerSize, '1'));
         large.declareLength = lengthDeclared;
+        // At the pace of a fast line rather than of the loopback: what Qt reads ahead of the
+        // checker while a busy machine keeps it from running then stays small, and a checker that
+        // kept the whole answer would still be seen.
+        large.pieceSize = 16 * 1024;
+        large.piecePause = std::chrono::milliseconds(1);
         startServer(large);
         const CheckupRun measured = runCheckup(arguments, kUsualRun, Measure::PeakMemory);
 

@@ -53,8 +53,7 @@ class TrustCheckTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(MinisignKeys::toolAvailable(),
-                 "minisign is missing: scripts/install-deps.sh installs it");
+        QVERIFY2(MinisignKeys::toolAvailable(), MinisignKeys::kToolMissing);
         QVERIFY(m_folder.isValid());
         m_ours = std::make_unique<MinisignKeys>(m_folder.path(), QStringLiteral("ours"));
         m_theirs = std::make_unique<MinisignKeys>(m_folder.path(), QStringLiteral("theirs"));

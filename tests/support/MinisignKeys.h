@@ -14,6 +14,9 @@ namespace zorvik::testing {
 class MinisignKeys {
 public:
     static bool toolAvailable() { return !QStandardPaths::findExecutable(tool()).isEmpty(); }
+    // Why a signature test cannot go on without it: such a test fails, it is never skipped.
+    static constexpr char kToolMissing[] =
+        "minisign is missing: scripts/install-deps.sh installs it";
 
     // Makes an unencrypted key pair in `folder`, named after `name`.
     MinisignKeys(const QString& folder, const QString& name)

@@ -1,4 +1,5 @@
 #include "SetupDownload.h"
+#include "TestFiles.h"
 #include "TestHttpServer.h"
 #include "TestMain.h"
 #include "UpdateHttpClient.h"
@@ -22,20 +23,6 @@ namespace {
 
 const QByteArray kSetupPath = "/updates/downloads/setup.exe";
 const QByteArray kSignaturePath = "/updates/downloads/setup.exe.minisig";
-
-QByteArray setupBytes(qsizetype size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = char('a' + i % 26);
-    return bytes;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -259,12 +246,6 @@ private:
         if (!result)
             qFatal("unexpected failure: %s", qPrintable(result.error().text()));
         return *result;
-    }
-
-    static bool writeFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     }
 
     bool sentGet(const QByteArray& path) const

@@ -1,6 +1,7 @@
 #include "SetupLaunch.h"
 #include "MinisignKeys.h"
 #include "ShellRecorder.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QFile>
@@ -40,8 +41,7 @@ class SetupLaunchTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(MinisignKeys::toolAvailable(),
-                 "minisign is missing: scripts/install-deps.sh installs it");
+        QVERIFY2(MinisignKeys::toolAvailable(), MinisignKeys::kToolMissing);
         QVERIFY(m_keyFolder.isValid());
         m_makerKeys = std::make_unique<MinisignKeys>(m_keyFolder.path(), QStringLiteral("maker"));
         m_otherKeys = std::make_unique<MinisignKeys>(m_keyFolder.path(), QStringLiteral("other"));
@@ -147,7 +147,8 @@ private:
                                        ? QStringLiteral("other-setup.exe")
                                        : name;
         const QString signedFile = source.filePath(signedName);
-        writeFile(signedFile, setup);
+        if (!writeFile(signedFile, setup))
+            qFatal("cannot write the file to sign");
         const MinisignKeys& signer =
             publication == Publication::SignedByOtherKey ? *m_otherKeys : *m_makerKeys;
         const auto form = publication == Publication::SignedLegacy ? MinisignKeys::Form::Legacy
@@ -159,18 +160,11 @@ private:
         if (publication == Publication::FileTampered)
             staged[4000] = 'X';
         const QString path = m_staging->filePath(name);
-        writeFile(path, staged);
+        if (!writeFile(path, staged))
+            qFatal("cannot stage the setup");
         if (publication != Publication::NoSignature)
             QFile::copy(signedFile + QStringLiteral(".minisig"), path + QStringLiteral(".minisig"));
         return path;
-    }
-
-    static void writeFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
     }
 
     QTemporaryDir m_keyFolder;

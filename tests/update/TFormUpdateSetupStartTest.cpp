@@ -30,8 +30,7 @@ class TFormUpdateSetupStartTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(MinisignKeys::toolAvailable(),
-                 "minisign is missing: scripts/install-deps.sh installs it");
+        QVERIFY2(MinisignKeys::toolAvailable(), MinisignKeys::kToolMissing);
         QVERIFY(m_keyFolder.isValid());
         m_makerKeys = std::make_unique<MinisignKeys>(m_keyFolder.path(), QStringLiteral("maker"));
         QVERIFY(m_makerKeys->ok());
@@ -123,13 +122,8 @@ private:
         const QByteArray setup = setupBytes(5000);
         QTemporaryDir source;
         const QString signedFile = source.filePath(name);
-        {
-            QFile file(signedFile);
-            if (!file.open(QIODevice::WriteOnly) || file.write(setup) != setup.size())
-                qFatal("cannot write the file to sign");
-        }
-        if (!m_makerKeys->sign(signedFile))
-            qFatal("minisign could not sign");
+        if (!writeFile(signedFile, setup) || !m_makerKeys->sign(signedFile))
+            qFatal("cannot sign the setup");
 
         m_fixture.serveNewerRelease(name, HttpResponse::ok(setup));
         if (publication == Publication::Signed)

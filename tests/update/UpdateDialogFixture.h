@@ -3,6 +3,7 @@
 #include "Folders.h"
 #include "OnlineState.h"
 #include "TFormUpdate.h"
+#include "TestFiles.h"
 #include "TestHttpServer.h"
 
 #include <QCoreApplication>
@@ -104,20 +105,6 @@ inline QString stagingPath(const QString& name)
 inline bool inProgramFolder(const QString& name)
 {
     return QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath(name));
-}
-
-inline QByteArray setupBytes(qsizetype size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = char('a' + i % 26);
-    return bytes;
-}
-
-inline QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace zorvik::testing
