@@ -90,7 +90,8 @@ int timeToMap(int width, int height, char** argv)
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "ProcessClock: no X display (%d)\n", xcb_connection_has_error(connection));
+        std::fprintf(stderr, "ProcessClock: no X display (%d)\n",
+                     xcb_connection_has_error(connection));
         return 1;
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;

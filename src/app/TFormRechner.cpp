@@ -216,8 +216,9 @@ void TFormRechner::createControls()
     Label17 = makeLabel(this, "Label17", QStringLiteral("L/100 Km"), {315, 257});
 
     Label25 = makeLabel(this, "Label25", captions.co2PerYear, {45, 292});
-    SpeedButton3 = makePictureButton(this, "SpeedButton3", {151, 288, 28, 24}, glyphPicture(Glyph::Sum),
-                                     QStringLiteral("Gesamtemissionen bis 100.000 Km berechnen"));
+    SpeedButton3 =
+        makePictureButton(this, "SpeedButton3", {151, 288, 28, 24}, glyphPicture(Glyph::Sum),
+                          QStringLiteral("Gesamtemissionen bis 100.000 Km berechnen"));
     EditCOtotal = makeEdit(this, "EditCOtotal", {190, 288, 118, 21}, Digits::Only);
     EditCOtotal->setAlignment(Qt::AlignRight);
     makeComputed(EditCOtotal);
@@ -238,8 +239,9 @@ void TFormRechner::createControls()
     CheckBox1->setGeometry(82, 352, 74, 17);
     CheckBox1->setChecked(true);
     setBackground(CheckBox1, QColor(192, 192, 192));
-    SpeedButton2 = makePictureButton(this, "SpeedButton2", {151, 347, 28, 24}, glyphPicture(Glyph::Tax),
-                                     QStringLiteral("Kfzsteuer berechnen"));
+    SpeedButton2 =
+        makePictureButton(this, "SpeedButton2", {151, 347, 28, 24}, glyphPicture(Glyph::Tax),
+                          QStringLiteral("Kfzsteuer berechnen"));
     Edit1 = makeEdit(this, "Edit1", {190, 348, 118, 21}, Digits::Any, kMaroon);
     Edit1->setReadOnly(true);
     Edit1->setAlignment(Qt::AlignRight);
