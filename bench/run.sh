@@ -3,19 +3,20 @@
 # medians: the start to the mapped main window and its peak memory against a bare Qt window, a
 # checker run against curl's POST, and the update dialog's download against curl -o.
 #
-#   bash bench/run.sh [ROUNDS]     (default 15; the download runs a third as many rounds)
+#   bash bench/run.sh [ROUNDS]     (default 31; the download runs a third as many rounds)
 #
 # Everything runs on a private Xvfb screen and a loopback server started here (127.0.0.1:47661,
 # the bench preset's update host).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-rounds=${1:-15}
+rounds=${1:-31}
 download_rounds=$(( (rounds + 2) / 3 ))
 port=47661
 setup_bytes=$((64 * 1024 * 1024))
 width=367
 height=469
 
+bash scripts/install-deps.sh
 build_log=$(mktemp)
 if ! { cmake --preset bench && cmake --build --preset bench; } >"$build_log" 2>&1; then
   cat "$build_log" >&2
@@ -44,6 +45,7 @@ unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY DBUS_SES
 export no_proxy=127.0.0.1 QT_QPA_PLATFORM=xcb
 
 mkfifo "$scratch/display" "$scratch/server"
+# -noreset: a server that resets when its last client leaves refuses connections meanwhile.
 Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 children+=($!)
 read -r display <"$scratch/display"
@@ -77,8 +79,11 @@ check_curl() {
     --data 'AppName=zorvik&MM_SUBMIT=Absenden' "$base/resources/upcheck.php"
 }
 download_dialog() { measure download.dialog "$tools/DownloadDriver" "$setup_url" "$TMPDIR/setup.bin" full; }
+# Besides its whole run, curl reports its transfer alone (from the connect on), which is what the
+# dialog's figure covers.
 download_curl() {
-  measure download.curl "$tools/ProcessClock" run "${curl_common[@]}" -o "$TMPDIR/curl.bin" "$setup_url"
+  measure download.curl "$tools/ProcessClock" run "${curl_common[@]}" -o "$TMPDIR/curl.bin" \
+    -w '%{stderr}%{time_total}\n' "$setup_url" 2>>"$sink/download.transfer"
 }
 stop_dialog() { measure download.stop "$tools/DownloadDriver" "$setup_url" "$TMPDIR/setup.bin" stop; }
 
@@ -123,7 +128,7 @@ start_z=$(median start.zorvik 1) start_b=$(median start.bare 1)
 rss_z=$(median start.zorvik 2) rss_b=$(median start.bare 2)
 start_cpu_z=$(median start.zorvik 3) start_cpu_b=$(median start.bare 3)
 check_z=$(median check.checkup 1) check_c=$(median check.curl 1)
-down_z=$(median download.dialog 1) down_c=$(median download.curl 1)
+down_z=$(median download.dialog 1) down_c=$(awk '{ print $1 * 1000 }' "$scratch/samples/download.transfer" >"$scratch/samples/download.transfer.ms" && median download.transfer.ms 1)
 cpu_z=$(median download.dialog 2) cpu_c=$(median download.curl 2)
 
 # row NAME FIGURE UNIT REFERENCE-NAME REFERENCE-FIGURE RATIO-TEXT
@@ -135,8 +140,8 @@ row "start: zorvik to its map" "$start_z" ms "bare window" "$start_b" "goal <= 1
 row "  CPU to the map" "$start_cpu_z" ms "bare window" "$start_cpu_b"
 row "  peak memory at the map" "$(mib "$rss_z")" MiB "bare window" "$(mib "$rss_b")" "goal <= 1.15x"
 row "checker: checkup run" "$check_z" ms "curl POST" "$check_c" "goal <= 1.10x"
-row "download: dialog, 64 MiB" "$down_z" ms "curl -o" "$down_c"
-row "  CPU" "$cpu_z" ms "curl -o" "$cpu_c"
+row "download: dialog, 64 MiB" "$down_z" ms "curl -o" "$down_c" "(curl's transfer; its whole run $(median download.curl 1 | xargs printf '%.1f') ms)"
+row "  CPU" "$cpu_z" ms "curl -o" "$cpu_c" "(curl's whole run)"
 awk -v a="$down_z" -v b="$down_c" \
   'BEGIN { printf "%-30s %43s %5.2fx  goal >= 0.75x\n", "  throughput against curl", "", b / a }'
 awk -v r="$(median download.dialog 3)" -v rm="$(maximum download.dialog 4)" \

@@ -12,6 +12,7 @@ packages=(
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   minisign poppler-utils binutils
   librsvg2-bin dpkg-dev file desktop-file-utils appstream
+  curl libxcb1-dev
 )
 
 missing=()
