@@ -8,7 +8,7 @@
 //     the download has ended.
 // Requests still unanswered when the download ends count up to its end.
 #include "GradientFill.h"
-#include "TFormUpdate.h"
+#include "UpdateDialog.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -171,7 +171,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s URL TARGET full|stop\n", argv[0]);
         return 2;
     }
-    zorvik::TFormUpdate dialog;
+    zorvik::UpdateDialog dialog;
     dialog.show();
     while (!dialog.windowHandle() || !dialog.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

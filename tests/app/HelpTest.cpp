@@ -1,7 +1,7 @@
 #include "GuiTestMain.h"
+#include "MainWindow.h"
 #include "MessageRecorder.h"
 #include "ShellRecorder.h"
-#include "TFormRechner.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,7 +31,7 @@ void HelpTest::f1AndTheMenuOpenTheStartPage()
 {
     testing::ShellRecorder shell;
     testing::MessageRecorder messages;
-    TFormRechner rechner;
+    MainWindow rechner;
     rechner.show();
     // Keys reach only the active window.
     QVERIFY(QTest::qWaitForWindowActive(&rechner));

@@ -2,9 +2,9 @@
 
 #include "Folders.h"
 #include "OnlineState.h"
-#include "TFormUpdate.h"
 #include "TestFiles.h"
 #include "TestHttpServer.h"
+#include "UpdateDialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,7 +52,7 @@ public:
         QVERIFY(server);
         server->clear();
         OnlineState::setOverride(true);
-        dialog = std::make_unique<TFormUpdate>(nullptr, server->host());
+        dialog = std::make_unique<UpdateDialog>(nullptr, server->host());
         dialog->LocalVersion = QStringLiteral("4.0.0.0");
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -91,7 +91,7 @@ public:
     }
 
     std::unique_ptr<TestHttpServer> server;
-    std::unique_ptr<TFormUpdate> dialog;
+    std::unique_ptr<UpdateDialog> dialog;
 };
 
 // Where the dialog puts a download of that name.
