@@ -179,17 +179,17 @@ int main(int argc, char** argv)
 
     Probe probe;
     PaintWatch paints(probe);
-    ProgressWatch progress(probe, dialog.HeaderPanel1->width());
+    ProgressWatch progress(probe, dialog.progressTrack->width());
     if (!stopMode)
-        dialog.Label1->installEventFilter(&paints);
-    dialog.Balken->installEventFilter(&progress);
-    std::thread asker = stopMode ? std::thread(pressStopOnce, std::ref(probe), dialog.SpeedButton2)
-                                 : std::thread(askForRepaints, std::ref(probe), dialog.Label1);
+        dialog.heading->installEventFilter(&paints);
+    dialog.progressBar->installEventFilter(&progress);
+    std::thread asker = stopMode ? std::thread(pressStopOnce, std::ref(probe), dialog.cancelButton)
+                                 : std::thread(askForRepaints, std::ref(probe), dialog.heading);
 
     const double cpuBefore = cpuMilliseconds();
     const Clock::time_point start = Clock::now();
     const bool complete =
-        dialog.DownloadFile(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+        dialog.downloadFile(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     const Clock::time_point end = Clock::now();
     const double cpu = cpuMilliseconds() - cpuBefore;
     probe.endDownload(end);

@@ -66,96 +66,91 @@ AboutBox::AboutBox(QWidget* parent)
 
     createControls();
 
-    connect(Image1, &LinkLabel::clicked, this, &AboutBox::Label5Click);
-    connect(Label5, &LinkLabel::clicked, this, &AboutBox::Label5Click);
-    connect(ImageD, &LinkLabel::clicked, this, &AboutBox::Label4Click);
-    connect(ImageE, &LinkLabel::clicked, this, &AboutBox::Label4Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &AboutBox::accept);
+    connect(logoLink, &LinkLabel::clicked, this, &AboutBox::openWebsite);
+    connect(websiteLink, &LinkLabel::clicked, this, &AboutBox::openWebsite);
+    connect(donationLink, &LinkLabel::clicked, this, &AboutBox::openDonationPage);
+    connect(largeDonationLink, &LinkLabel::clicked, this, &AboutBox::openDonationPage);
+    connect(okButton, &QPushButton::clicked, this, &AboutBox::accept);
 }
 
 void AboutBox::createControls()
 {
-    Image1 = makeLinkPicture(this, "Image1", {25, 16}, productLogo(),
-                             QStringLiteral("Webseite ") + update::websiteHost());
+    logoLink = makeLinkPicture(this, "Image1", {25, 16}, productLogo(),
+                               QStringLiteral("Webseite ") + update::websiteHost());
 
-    Label1 = makeLabel<QLabel>(this, "Label1", QStringLiteral("Steuer-/Quintaro 2021"),
-                               pixelFont(16), kNavy);
-    Label1->setGeometry(0, 87, 249, 18);
-    Label1->setAlignment(Qt::AlignCenter);
+    productTitle = makeLabel<QLabel>(this, "Label1", QStringLiteral("Steuer-/Quintaro 2021"),
+                                     pixelFont(16), kNavy);
+    productTitle->setGeometry(0, 87, 249, 18);
+    productTitle->setAlignment(Qt::AlignCenter);
 
-    LabelRelease = makeLabel<QLabel>(this, "LabelRelease", QStringLiteral("Version"), pixelFont(12),
-                                     Qt::black);
-    LabelRelease->move(66, 118);
-    LabelRelease->adjustSize();
-    LabelVersion =
+    versionCaption = makeLabel<QLabel>(this, "LabelRelease", QStringLiteral("Version"),
+                                       pixelFont(12), Qt::black);
+    versionCaption->move(66, 118);
+    versionCaption->adjustSize();
+    version =
         makeLabel<QLabel>(this, "LabelVersion", QStringLiteral("RelNo"), pixelFont(12), Qt::black);
-    LabelVersion->move(114, 118);
-    LabelVersion->adjustSize();
+    version->move(114, 118);
+    version->adjustSize();
 
-    Label2 = makeCentredLine(this, "Label2", 142, QStringLiteral("Kfz-Steuer- und CO2-Rechner"));
-    Label3 = makeCentredLine(this, "Label3", 160,
-                             QStringLiteral("© 2026 zorvik-Entwickler · Lizenz: GPL 3+"));
-    Label3->setToolTip(QStringLiteral(
+    description =
+        makeCentredLine(this, "Label2", 142, QStringLiteral("Kfz-Steuer- und CO2-Rechner"));
+    copyright = makeCentredLine(this, "Label3", 160,
+                                QStringLiteral("© 2026 zorvik-Entwickler · Lizenz: GPL 3+"));
+    copyright->setToolTip(QStringLiteral(
         "Freie Software unter der GNU General Public License, Version 3 oder später"));
-    Label6 = makeCentredLine(this, "Label6", 176, QStringLiteral("Alle Rechte vorbehalten"));
+    rightsNotice = makeCentredLine(this, "Label6", 176, QStringLiteral("Alle Rechte vorbehalten"));
 
     QFont linkFont = pixelFont(12);
     linkFont.setUnderline(true);
-    Label5 = makeLabel<LinkLabel>(this, "Label5", update::websiteHost(), linkFont, Qt::blue);
-    Label5->setGeometry(8, 198, 233, 15);
-    Label5->setAlignment(Qt::AlignCenter);
-    Label5->setCursor(Qt::PointingHandCursor);
+    websiteLink = makeLabel<LinkLabel>(this, "Label5", update::websiteHost(), linkFont, Qt::blue);
+    websiteLink->setGeometry(8, 198, 233, 15);
+    websiteLink->setAlignment(Qt::AlignCenter);
+    websiteLink->setCursor(Qt::PointingHandCursor);
 
-    Label8 = makeLabel<QLabel>(
+    donationAppeal = makeLabel<QLabel>(
         this, "Label8",
         QStringLiteral("Mit jeder Spende unterstützen Sie zukünftige Entwicklungen"), pixelFont(12),
         Qt::black);
-    Label8->setGeometry(18, 222, 209, 39);
-    Label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label8->setWordWrap(true);
+    donationAppeal->setGeometry(18, 222, 209, 39);
+    donationAppeal->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    donationAppeal->setWordWrap(true);
 
-    ImageD =
+    donationLink =
         makeLinkPicture(this, "ImageD", {67, 263}, donationButton(), QStringLiteral("Spenden"));
-    ImageE = makeLinkPicture(this, "ImageE", {40, 263}, largeDonationButton(),
-                             QStringLiteral("Jetzt spenden"));
+    largeDonationLink = makeLinkPicture(this, "ImageE", {40, 263}, largeDonationButton(),
+                                        QStringLiteral("Jetzt spenden"));
 
-    BitBtn1 = new QPushButton(QIcon(okGlyph(16)), QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(25, 329, 195, 30);
-    BitBtn1->setDefault(true);
+    okButton = new QPushButton(QIcon(okGlyph(16)), QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("BitBtn1"));
+    okButton->setGeometry(25, 329, 195, 30);
+    okButton->setDefault(true);
     // The box opens on OK, so that Enter closes it; Tab then reaches the links.
-    BitBtn1->setFocus();
+    okButton->setFocus();
 }
 
-void AboutBox::FormShow()
+void AboutBox::prepareForShow()
 {
-    ImageE->hide();
-    ImageD->show();
+    largeDonationLink->hide();
+    donationLink->show();
     // The version has been set anew since the last showing and may be longer or shorter.
-    LabelVersion->adjustSize();
+    version->adjustSize();
 }
 
-void AboutBox::Label5Click()
+void AboutBox::openWebsite()
 {
-    OpenUrl(update::websiteAddress());
+    Shell::openUrl(update::websiteAddress());
 }
 
-void AboutBox::Label4Click()
+void AboutBox::openDonationPage()
 {
-    OpenUrl(update::websiteAddress(u"/spenden.html"));
-}
-
-void AboutBox::OpenUrl(const QUrl& url)
-{
-    // A link that cannot be opened does nothing visible.
-    Shell::openUrl(url);
+    Shell::openUrl(update::websiteAddress(u"/spenden.html"));
 }
 
 void AboutBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        prepareForShow();
 }
 
 void AboutBox::mouseReleaseEvent(QMouseEvent* event)
@@ -164,7 +159,7 @@ void AboutBox::mouseReleaseEvent(QMouseEvent* event)
     // A click on the free background leads to the web site, like the logo and the address.
     const QPoint position = event->position().toPoint();
     if (event->button() == Qt::LeftButton && rect().contains(position) && !childAt(position))
-        Label5Click();
+        openWebsite();
 }
 
 } // namespace zorvik

@@ -4,7 +4,6 @@
 
 class QLabel;
 class QPushButton;
-class QUrl;
 
 namespace zorvik {
 
@@ -18,24 +17,23 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr; // product title
-    QLabel* Label2 = nullptr; // what the program does
-    QLabel* Label3 = nullptr; // copyright holder and licence
-    QPushButton* BitBtn1 = nullptr;
-    QLabel* LabelRelease = nullptr;
-    LinkLabel* Label5 = nullptr; // web site link
-    QLabel* LabelVersion = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label8 = nullptr;
-    LinkLabel* ImageE = nullptr;
-    LinkLabel* ImageD = nullptr;
-    LinkLabel* Image1 = nullptr; // logo
+    QLabel* productTitle = nullptr;
+    QLabel* description = nullptr; // what the program does
+    QLabel* copyright = nullptr;   // copyright holder and licence
+    QPushButton* okButton = nullptr;
+    QLabel* versionCaption = nullptr;
+    LinkLabel* websiteLink = nullptr;
+    QLabel* version = nullptr;
+    QLabel* rightsNotice = nullptr;
+    QLabel* donationAppeal = nullptr;
+    LinkLabel* largeDonationLink = nullptr;
+    LinkLabel* donationLink = nullptr;
+    LinkLabel* logoLink = nullptr;
 
-    void FormShow();
-    // Open the web site and the donation page.
-    void Label5Click();
-    void Label4Click();
-    void OpenUrl(const QUrl& url);
+    void prepareForShow();
+    // Open the web site and the donation page; a link that cannot be opened does nothing visible.
+    void openWebsite();
+    void openDonationPage();
 
 protected:
     void showEvent(QShowEvent* event) override;

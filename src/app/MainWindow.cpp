@@ -142,8 +142,8 @@ MainWindow::MainWindow(QWidget* parent)
     connectHandlers();
     new PopupMenuKeys(this, [this] { openMenuFromKeyboard(); });
 
-    TimerUpdate = named(new QTimer(this), "TimerUpdate");
-    TimerUpdate->setInterval(5000);
+    updateNoticeTimer = named(new QTimer(this), "TimerUpdate");
+    updateNoticeTimer->setInterval(5000);
     connectUpdateHandlers();
 }
 
@@ -153,124 +153,129 @@ void MainWindow::createControls()
 {
     const VehicleCaptions& captions = vehicleCaptions();
 
-    Panel1 = named(new QFrame(this), "Panel1");
-    Panel1->setGeometry(12, 5, width() - 24, 30);
-    auto* caption = new QLabel(QStringLiteral("Steuer/Quintaro '21"), Panel1);
+    titleStrip = named(new QFrame(this), "Panel1");
+    titleStrip->setGeometry(12, 5, width() - 24, 30);
+    auto* caption = new QLabel(QStringLiteral("Steuer/Quintaro '21"), titleStrip);
     caption->setObjectName(QStringLiteral("Panel1Caption"));
     caption->setFont(pixelFont(15));
-    caption->setGeometry(0, 0, Panel1->width(), Panel1->height());
+    caption->setGeometry(0, 0, titleStrip->width(), titleStrip->height());
     caption->setAlignment(Qt::AlignCenter);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Panel1->installEventFilter(this);
+    titleStrip->installEventFilter(this);
 
-    Image1 = makePictureButton(Panel1, "Image1", {10, 0, 30, 30}, glyphPicture(Glyph::Menu),
-                               QStringLiteral("Menü"), FlatButton::Look::Plain);
-    Image3 = makePictureButton(Panel1, "Image3", {284, 2, 28, 28}, glyphPicture(Glyph::Minimise),
-                               QStringLiteral("Minimieren"), FlatButton::Look::Plain);
-    Image2 = makePictureButton(Panel1, "Image2", {313, 2, 28, 28}, glyphPicture(Glyph::Close),
-                               QStringLiteral("Schließen"), FlatButton::Look::Plain);
+    menuButton = makePictureButton(titleStrip, "Image1", {10, 0, 30, 30}, glyphPicture(Glyph::Menu),
+                                   QStringLiteral("Menü"), FlatButton::Look::Plain);
+    minimiseButton =
+        makePictureButton(titleStrip, "Image3", {284, 2, 28, 28}, glyphPicture(Glyph::Minimise),
+                          QStringLiteral("Minimieren"), FlatButton::Look::Plain);
+    closeButton =
+        makePictureButton(titleStrip, "Image2", {313, 2, 28, 28}, glyphPicture(Glyph::Close),
+                          QStringLiteral("Schließen"), FlatButton::Look::Plain);
 
-    Label1 = makeLabel(this, "Label1", captions.plate, {46, 56});
-    EditKennzeichen = makeEdit(this, "EditKennzeichen", {45, 71, 121, 21});
-    EditKennzeichen->setValidator(new UpperCaseValidator(EditKennzeichen));
+    plateCaption = makeLabel(this, "Label1", captions.plate, {46, 56});
+    plate = makeEdit(this, "EditKennzeichen", {45, 71, 121, 21});
+    plate->setValidator(new UpperCaseValidator(plate));
 
-    Label2 = makeLabel(this, "Label2", captions.registration, {190, 56});
-    EditMonat = makeList(this, "EditMonat", {188, 71, 80, 21}, monthNames());
-    EditMonat->setFont(pixelFont(11));
-    EditJahr = makeEdit(this, "EditJahr", {272, 71, 39, 21}, Digits::Only, Qt::black);
-    EditJahr->setMaxLength(4);
-    EditJahr->setAlignment(Qt::AlignCenter);
+    registrationCaption = makeLabel(this, "Label2", captions.registration, {190, 56});
+    registrationMonthList = makeList(this, "EditMonat", {188, 71, 80, 21}, monthNames());
+    registrationMonthList->setFont(pixelFont(11));
+    registrationYear = makeEdit(this, "EditJahr", {272, 71, 39, 21}, Digits::Only, Qt::black);
+    registrationYear->setMaxLength(4);
+    registrationYear->setAlignment(Qt::AlignCenter);
 
-    Label3 = makeLabel(this, "Label3", captions.maker, {46, 96});
-    EditHersteller = makeEdit(this, "EditHersteller", {45, 110, 121, 21});
-    Label4 = makeLabel(this, "Label4", captions.type, {190, 94});
-    EditTyp = makeEdit(this, "EditTyp", {190, 110, 121, 21});
+    makerCaption = makeLabel(this, "Label3", captions.maker, {46, 96});
+    maker = makeEdit(this, "EditHersteller", {45, 110, 121, 21});
+    typeCaption = makeLabel(this, "Label4", captions.type, {190, 94});
+    vehicleType = makeEdit(this, "EditTyp", {190, 110, 121, 21});
 
-    Label9 = makeLabel(this, "Label9", captions.emissionNorm, {46, 142});
-    ComboBox2 = makeList(this, "ComboBox2", {45, 157, 121, 24}, emissionNormNames());
-    ComboBox2->setCurrentIndex(3); // Euro 4
-    Label7 = makeLabel(this, "Label7", captions.fuelType, {190, 142});
-    ComboBox1 = makeList(this, "ComboBox1", {190, 157, 121, 24}, fuelTypeNames());
+    emissionNormCaption = makeLabel(this, "Label9", captions.emissionNorm, {46, 142});
+    emissionNorm = makeList(this, "ComboBox2", {45, 157, 121, 24}, emissionNormNames());
+    emissionNorm->setCurrentIndex(3); // Euro 4
+    fuelTypeCaption = makeLabel(this, "Label7", captions.fuelType, {190, 142});
+    fuelType = makeList(this, "ComboBox1", {190, 157, 121, 24}, fuelTypeNames());
 
     const QColor windowText = palette().color(QPalette::WindowText);
-    LabelHubraum = makeLabel(this, "LabelHubraum", captions.displacement, {46, 192});
-    EditCcm = makeEdit(this, "EditCcm", {45, 207, 121, 21}, Digits::Only, windowText);
-    EditCcm->setMaxLength(5);
-    EditCcm->setText(QStringLiteral("0"));
-    EditCcm->installEventFilter(this);
+    displacementCaption = makeLabel(this, "LabelHubraum", captions.displacement, {46, 192});
+    displacement = makeEdit(this, "EditCcm", {45, 207, 121, 21}, Digits::Only, windowText);
+    displacement->setMaxLength(5);
+    displacement->setText(QStringLiteral("0"));
+    displacement->installEventFilter(this);
 
-    Label24 = makeLabel(this, "Label24", captions.mileage, {189, 188});
-    EditLauf = makeEdit(this, "EditLauf", {190, 207, 121, 21}, Digits::Only);
-    EditLauf->setAlignment(Qt::AlignRight);
-    Label5 = makeLabel(this, "Label5", QStringLiteral("Km"), {315, 210});
+    mileageCaption = makeLabel(this, "Label24", captions.mileage, {189, 188});
+    mileage = makeEdit(this, "EditLauf", {190, 207, 121, 21}, Digits::Only);
+    mileage->setAlignment(Qt::AlignRight);
+    mileageUnit = makeLabel(this, "Label5", QStringLiteral("Km"), {315, 210});
 
-    LabelGewicht = makeLabel(this, "LabelGewicht", captions.weight, {46, 238});
-    EditGewicht = makeEdit(this, "EditGewicht", {45, 253, 121, 21}, Digits::Only, windowText);
-    EditGewicht->setMaxLength(5);
-    EditGewicht->setText(QStringLiteral("0"));
-    EditGewicht->installEventFilter(this);
+    weightCaption = makeLabel(this, "LabelGewicht", captions.weight, {46, 238});
+    weight = makeEdit(this, "EditGewicht", {45, 253, 121, 21}, Digits::Only, windowText);
+    weight->setMaxLength(5);
+    weight->setText(QStringLiteral("0"));
+    weight->installEventFilter(this);
 
-    Label16 = makeLabel(this, "Label16", captions.consumption, {190, 240});
-    EditVerbrauch = makeEdit(this, "EditVerbrauch", {190, 253, 118, 21});
-    EditVerbrauch->setAlignment(Qt::AlignRight);
-    Label17 = makeLabel(this, "Label17", QStringLiteral("L/100 Km"), {315, 257});
+    consumptionCaption = makeLabel(this, "Label16", captions.consumption, {190, 240});
+    consumption = makeEdit(this, "EditVerbrauch", {190, 253, 118, 21});
+    consumption->setAlignment(Qt::AlignRight);
+    consumptionUnit = makeLabel(this, "Label17", QStringLiteral("L/100 Km"), {315, 257});
 
-    Label25 = makeLabel(this, "Label25", captions.co2PerYear, {45, 292});
-    SpeedButton3 =
+    co2PerYearCaption = makeLabel(this, "Label25", captions.co2PerYear, {45, 292});
+    co2SummaryButton =
         makePictureButton(this, "SpeedButton3", {151, 288, 28, 24}, glyphPicture(Glyph::Sum),
                           QStringLiteral("Gesamtemissionen bis 100.000 Km berechnen"));
-    EditCOtotal = makeEdit(this, "EditCOtotal", {190, 288, 118, 21}, Digits::Only);
-    EditCOtotal->setAlignment(Qt::AlignRight);
-    makeComputed(EditCOtotal);
-    EditCOtotal->installEventFilter(this);
-    LabelGramm = makeLabel(this, "LabelGramm", QStringLiteral("g"), {312, 291});
+    co2PerYear = makeEdit(this, "EditCOtotal", {190, 288, 118, 21}, Digits::Only);
+    co2PerYear->setAlignment(Qt::AlignRight);
+    makeComputed(co2PerYear);
+    co2PerYear->installEventFilter(this);
+    co2PerYearUnit = makeLabel(this, "LabelGramm", QStringLiteral("g"), {312, 291});
 
-    Label18 = makeLabel(this, "Label18", captions.co2PerKm, {46, 325});
-    SpeedButton1 =
+    co2PerKmCaption = makeLabel(this, "Label18", captions.co2PerKm, {46, 325});
+    calculateCo2Button =
         makePictureButton(this, "SpeedButton1", {151, 318, 28, 24}, glyphPicture(Glyph::Co2),
                           QStringLiteral("CO2 Emissionen in Gramm pro Kilometer berechnen"));
-    EditCO2 = makeEdit(this, "EditCO2", {190, 319, 118, 21}, Digits::Only);
-    EditCO2->setAlignment(Qt::AlignRight);
-    makeComputed(EditCO2);
-    Label19 = makeLabel(this, "Label19", QStringLiteral("g/Km"), {312, 322});
+    co2PerKm = makeEdit(this, "EditCO2", {190, 319, 118, 21}, Digits::Only);
+    co2PerKm->setAlignment(Qt::AlignRight);
+    makeComputed(co2PerKm);
+    co2PerKmUnit = makeLabel(this, "Label19", QStringLiteral("g/Km"), {312, 322});
 
-    Label8 = makeLabel(this, "Label8", captions.tax, {45, 354});
-    CheckBox1 = named(new QCheckBox(QStringLiteral("Ohne Cent"), this), "CheckBox1");
-    CheckBox1->setGeometry(82, 352, 74, 17);
-    CheckBox1->setChecked(true);
-    setBackground(CheckBox1, QColor(192, 192, 192));
-    SpeedButton2 =
+    taxCaption = makeLabel(this, "Label8", captions.tax, {45, 354});
+    withoutCents = named(new QCheckBox(QStringLiteral("Ohne Cent"), this), "CheckBox1");
+    withoutCents->setGeometry(82, 352, 74, 17);
+    withoutCents->setChecked(true);
+    setBackground(withoutCents, QColor(192, 192, 192));
+    calculateTaxButton =
         makePictureButton(this, "SpeedButton2", {151, 347, 28, 24}, glyphPicture(Glyph::Tax),
                           QStringLiteral("Kfzsteuer berechnen"));
-    Edit1 = makeEdit(this, "Edit1", {190, 348, 118, 21}, Digits::Any, kMaroon);
-    Edit1->setReadOnly(true);
-    Edit1->setAlignment(Qt::AlignRight);
-    Edit1->setFont(pixelFont(13, true));
-    makeComputed(Edit1);
-    Label6 = makeLabel(this, "Label6", QStringLiteral("€/Jahr"), {312, 352});
+    taxResult = makeEdit(this, "Edit1", {190, 348, 118, 21}, Digits::Any, kMaroon);
+    taxResult->setReadOnly(true);
+    taxResult->setAlignment(Qt::AlignRight);
+    taxResult->setFont(pixelFont(13, true));
+    makeComputed(taxResult);
+    taxUnit = makeLabel(this, "Label6", QStringLiteral("€/Jahr"), {312, 352});
 
-    SpeedButton5 = makePanelButton(this, &Panel3, "Panel3", "SpeedButton5", {46, 385, 120, 30},
-                                   QStringLiteral("Neu"));
-    SpeedButton4 = makePanelButton(this, &Panel2, "Panel2", "SpeedButton4", {194, 384, 120, 30},
-                                   QStringLiteral("Beenden"));
-    Label13 =
+    newButton = makePanelButton(this, &newPanel, "Panel3", "SpeedButton5", {46, 385, 120, 30},
+                                QStringLiteral("Neu"));
+    quitButton = makePanelButton(this, &quitPanel, "Panel2", "SpeedButton4", {194, 384, 120, 30},
+                                 QStringLiteral("Beenden"));
+    disclaimer =
         makeLabel(this, "Label13", QStringLiteral("Alle Berechnungen ohne Gerwähr"), {100, 432});
 }
 
 void MainWindow::connectHandlers()
 {
-    connect(Image1, &QToolButton::clicked, this, &MainWindow::Image1Click);
-    connect(Image2, &QToolButton::clicked, this, &MainWindow::Image2Click);
-    connect(Image3, &QToolButton::clicked, this, &MainWindow::Image3Click);
-    connect(MenuKey, &QAction::triggered, this, &MainWindow::openMenuFromKeyboard);
-    connect(Hilfe1, &QAction::triggered, this, &MainWindow::Inhalt1Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &MainWindow::BitBtn2Click);
-    connect(Beenden1, &QAction::triggered, this, &MainWindow::BitBtn2Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &MainWindow::ButtonNeuClick);
-    connect(EditMonat, &QComboBox::activated, this, &MainWindow::EditMonatSelect);
+    connect(menuButton, &QToolButton::clicked, this, &MainWindow::openMenu);
+    connect(closeButton, &QToolButton::clicked, this, &MainWindow::close);
+    connect(minimiseButton, &QToolButton::clicked, this, &MainWindow::showMinimized);
+    connect(menuKeyAction, &QAction::triggered, this, &MainWindow::openMenuFromKeyboard);
+    connect(helpAction, &QAction::triggered, this, &MainWindow::openHelp);
+    connect(quitButton, &QToolButton::clicked, this, &MainWindow::close);
+    connect(quitAction, &QAction::triggered, this, &MainWindow::close);
+    connect(newButton, &QToolButton::clicked, this, &MainWindow::clearVehicle);
+    connect(registrationMonthList, &QComboBox::activated, this,
+            &MainWindow::chooseRegistrationMonth);
 
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { BitBtn4Click(SpeedButton1); });
-    connect(SpeedButton3, &QToolButton::clicked, this, [this] { BitBtn4Click(SpeedButton3); });
+    connect(calculateCo2Button, &QToolButton::clicked, this,
+            [this] { calculateCo2(calculateCo2Button); });
+    connect(co2SummaryButton, &QToolButton::clicked, this,
+            [this] { calculateCo2(co2SummaryButton); });
 
     connectTaxHandlers();
     connectFileHandlers();
@@ -280,21 +285,21 @@ void MainWindow::connectHandlers()
 void MainWindow::attachWindows(const CompanionWindows& windows)
 {
     m_windows = windows;
-    Umrechnen1->setEnabled(windows.umrech.available());
-    ber1->setEnabled(windows.about.available());
-    Update1->setEnabled(windows.update.available());
+    convertAction->setEnabled(windows.converter.available());
+    aboutAction->setEnabled(windows.about.available());
+    updateAction->setEnabled(windows.update.available());
 }
 
 void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        prepareForShow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    FormClose();
+    removeUpdateExchangeFile();
     QWidget::closeEvent(event);
 }
 
@@ -309,13 +314,13 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == EditCcm && userMovedInto(event))
-        EditCcmEnter();
-    else if (watched == EditGewicht && userMovedInto(event))
-        EditGewichtEnter();
-    else if (watched == EditCOtotal && userMovedInto(event))
-        EditCOtotalEnter();
-    else if (watched == Panel1)
+    if (watched == displacement && userMovedInto(event))
+        displacement->clear();
+    else if (watched == weight && userMovedInto(event))
+        weight->clear();
+    else if (watched == co2PerYear && userMovedInto(event))
+        calculateCo2(co2PerYear);
+    else if (watched == titleStrip)
         return handleTitleStripMouse(event);
     return QWidget::eventFilter(watched, event);
 }
@@ -325,7 +330,8 @@ bool MainWindow::handleTitleStripMouse(QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        Panel1MouseDown(mouse->button());
+        // Any button moves the window.
+        startTitleStripDrag();
         if (m_dragging)
             m_dragOffset = mouse->globalPosition().toPoint() - pos();
         return true;

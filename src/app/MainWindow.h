@@ -25,8 +25,8 @@ class UpdateDialog;
 // The windows that the main window opens.
 struct CompanionWindows {
     CompanionWindow<AboutBox> about;
-    CompanionWindow<UnitConverterWindow> umrech;
-    CompanionWindow<EmissionSummaryWindow> mess;
+    CompanionWindow<UnitConverterWindow> converter;
+    CompanionWindow<EmissionSummaryWindow> summary;
     CompanionWindow<UpdateDialog> update;
 };
 
@@ -43,120 +43,113 @@ public:
     void attachWindows(const CompanionWindows& windows);
 
     // File locations, formed when the window is shown.
-    QString ProgramFolder;
-    QString ProgramFileName;
-    QString CheckerFile;
-    QString HelpFile;
-    QString DataFolder;
-    QString CurrentVehicleFile;
-    QString UpdateExchangeFilePath;
+    QString programFolder;
+    QString programFileName;
+    QString checkerFile;
+    QString helpFile;
+    QString dataFolder;
+    QString currentVehicleFile;
+    QString updateExchangeFilePath;
 
     // Month of first registration used by the tax calculation: 1..12, or -1 for none.
-    int RegistrationMonth = -1;
+    int registrationMonth = -1;
     // Timer ticks of the update notice since the window was last shown.
-    int UpdateTicks = 0;
+    int updateTicks = 0;
 
     // Title strip
-    QFrame* Panel1 = nullptr;
-    QToolButton* Image1 = nullptr; // menu
-    QToolButton* Image2 = nullptr; // close
-    QToolButton* Image3 = nullptr; // minimise
+    QFrame* titleStrip = nullptr;
+    QToolButton* menuButton = nullptr;
+    QToolButton* closeButton = nullptr;
+    QToolButton* minimiseButton = nullptr;
 
     // Vehicle fields
-    QLabel* Label1 = nullptr;
-    QLineEdit* EditKennzeichen = nullptr;
-    QLabel* Label2 = nullptr;
-    QComboBox* EditMonat = nullptr;
-    QLineEdit* EditJahr = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* EditHersteller = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* EditTyp = nullptr;
-    QLabel* Label9 = nullptr;
-    QComboBox* ComboBox2 = nullptr; // emission norm
-    QLabel* Label7 = nullptr;
-    QComboBox* ComboBox1 = nullptr; // fuel type
-    QLabel* LabelHubraum = nullptr;
-    QLineEdit* EditCcm = nullptr;
-    QLabel* Label24 = nullptr;
-    QLineEdit* EditLauf = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* LabelGewicht = nullptr;
-    QLineEdit* EditGewicht = nullptr;
-    QLabel* Label16 = nullptr;
-    QLineEdit* EditVerbrauch = nullptr;
-    QLabel* Label17 = nullptr;
+    QLabel* plateCaption = nullptr;
+    QLineEdit* plate = nullptr;
+    QLabel* registrationCaption = nullptr;
+    QComboBox* registrationMonthList = nullptr;
+    QLineEdit* registrationYear = nullptr;
+    QLabel* makerCaption = nullptr;
+    QLineEdit* maker = nullptr;
+    QLabel* typeCaption = nullptr;
+    QLineEdit* vehicleType = nullptr;
+    QLabel* emissionNormCaption = nullptr;
+    QComboBox* emissionNorm = nullptr;
+    QLabel* fuelTypeCaption = nullptr;
+    QComboBox* fuelType = nullptr;
+    QLabel* displacementCaption = nullptr;
+    QLineEdit* displacement = nullptr;
+    QLabel* mileageCaption = nullptr;
+    QLineEdit* mileage = nullptr;
+    QLabel* mileageUnit = nullptr;
+    QLabel* weightCaption = nullptr;
+    QLineEdit* weight = nullptr;
+    QLabel* consumptionCaption = nullptr;
+    QLineEdit* consumption = nullptr;
+    QLabel* consumptionUnit = nullptr;
 
     // Results
-    QLabel* Label25 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QLineEdit* EditCOtotal = nullptr;
-    QLabel* LabelGramm = nullptr;
-    QLabel* Label18 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QLineEdit* EditCO2 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* Label8 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLabel* Label6 = nullptr;
+    QLabel* co2PerYearCaption = nullptr;
+    QToolButton* co2SummaryButton = nullptr;
+    QLineEdit* co2PerYear = nullptr;
+    QLabel* co2PerYearUnit = nullptr;
+    QLabel* co2PerKmCaption = nullptr;
+    QToolButton* calculateCo2Button = nullptr;
+    QLineEdit* co2PerKm = nullptr;
+    QLabel* co2PerKmUnit = nullptr;
+    QLabel* taxCaption = nullptr;
+    QCheckBox* withoutCents = nullptr;
+    QToolButton* calculateTaxButton = nullptr;
+    QLineEdit* taxResult = nullptr;
+    QLabel* taxUnit = nullptr;
 
-    QFrame* Panel3 = nullptr;
-    QToolButton* SpeedButton5 = nullptr; // "Neu"
-    QFrame* Panel2 = nullptr;
-    QToolButton* SpeedButton4 = nullptr; // "Beenden"
-    QLabel* Label13 = nullptr;
+    QFrame* newPanel = nullptr;
+    QToolButton* newButton = nullptr; // "Neu"
+    QFrame* quitPanel = nullptr;
+    QToolButton* quitButton = nullptr; // "Beenden"
+    QLabel* disclaimer = nullptr;
 
-    QMenu* PopupMenu = nullptr;
-    QAction* Open1 = nullptr;
-    QAction* Speichern1 = nullptr;
-    QAction* Drucken2 = nullptr;
-    QAction* Umrechnen1 = nullptr;
-    QAction* Update1 = nullptr;
-    QAction* Hilfe1 = nullptr;
-    QAction* ber1 = nullptr;
-    QAction* Beenden1 = nullptr;
-    // Opens PopupMenu from the keyboard, as Image1 does for the mouse.
-    QAction* MenuKey = nullptr;
+    QMenu* popupMenu = nullptr;
+    QAction* openAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* printAction = nullptr;
+    QAction* convertAction = nullptr;
+    QAction* updateAction = nullptr;
+    QAction* helpAction = nullptr;
+    QAction* aboutAction = nullptr;
+    QAction* quitAction = nullptr;
+    // Opens popupMenu from the keyboard, as menuButton does for the mouse.
+    QAction* menuKeyAction = nullptr;
 
-    QTimer* TimerUpdate = nullptr;
+    QTimer* updateNoticeTimer = nullptr;
 
     // Application start and main window
-    void FormShow();
-    void FormClose();
-    void Panel1MouseDown(Qt::MouseButton button);
-    void Image1Click();
-    void Image2Click();
-    void Image3Click();
-    void Inhalt1Click();
-    void Umrechner1Click();
-    void BitBtn2Click();
-    void ButtonNeuClick();
-    void EditMonatSelect(int index);
-    void EditCcmEnter();
-    void EditGewichtEnter();
-    void ber1Click();
+    void prepareForShow();
+    void removeUpdateExchangeFile();
+    // Moves the window with the title strip, by the window system where it can.
+    void startTitleStripDrag();
+    void openMenu();
+    void openHelp();
+    void openUnitConverter();
+    void clearVehicle();
+    void chooseRegistrationMonth(int index);
+    void openAboutBox();
 
     // CO2 calculation; `sender` is the button that started it, or nullptr.
-    void BitBtn4Click(QObject* sender);
-    void EditCOtotalEnter();
+    void calculateCo2(QObject* sender);
 
     // Vehicle tax
-    void BitBtn1Click();
-    void CalculateVehicleTax();
+    void calculateTax();
 
     // Vehicle data file and data sheet
-    void BitBtn3Click();
-    void SaveVehicleFile(const QString& path);
-    void Oeffnen1Click();
-    void OpenVehicleFile();
-    void Drucken1Click();
+    void saveVehicle();
+    void writeVehicleFile(const QString& path);
+    void openVehicle();
+    void printDataSheet();
 
     // Update notice and dialog
-    void StartUpdateCheck();
-    void TimerUpdateTimer();
-    void Updates1Click();
+    void startUpdateCheck();
+    void checkForUpdateNotice();
+    void openUpdateDialog();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -169,7 +162,8 @@ private:
     // Keyboard and screen reader access (MainWindowKeys.cpp)
     void createMenu();
     void createActionShortcuts();
-    // The menu as Image1 opens it, with its first item chosen so that a screen reader speaks it.
+    // The menu as menuButton opens it, with its first item chosen so that a screen reader speaks
+    // it.
     void openMenuFromKeyboard();
     void setTabOrder();
     void nameControlsForScreenReaders();

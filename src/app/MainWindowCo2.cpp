@@ -12,13 +12,13 @@
 
 namespace zorvik {
 
-void MainWindow::BitBtn4Click(QObject* sender)
+void MainWindow::calculateCo2(QObject* sender)
 {
-    const Co2Trigger trigger = sender == SpeedButton3  ? Co2Trigger::SummaryButton
-                               : sender == EditCOtotal ? Co2Trigger::YearlyTotalEntered
-                                                       : Co2Trigger::Calculation;
-    const Co2Outcome outcome = calculateCo2(
-        {ComboBox1->currentText(), EditVerbrauch->text(), EditLauf->text(), EditCOtotal->text()},
+    const Co2Trigger trigger = sender == co2SummaryButton ? Co2Trigger::SummaryButton
+                               : sender == co2PerYear     ? Co2Trigger::YearlyTotalEntered
+                                                          : Co2Trigger::Calculation;
+    const Co2Outcome outcome = zorvik::calculateCo2(
+        {fuelType->currentText(), consumption->text(), mileage->text(), co2PerYear->text()},
         trigger);
 
     if (outcome.problem == Co2Problem::MissingInput) {
@@ -28,32 +28,28 @@ void MainWindow::BitBtn4Click(QObject* sender)
         return;
     }
     if (outcome.perKm)
-        EditCO2->setText(*outcome.perKm);
-    EmissionSummaryWindow* mess = outcome.summary ? m_windows.mess.get() : nullptr;
-    if (mess) {
-        QLabel* amounts[] = {mess->Em1, mess->Em2, mess->Em3};
+        co2PerKm->setText(*outcome.perKm);
+    EmissionSummaryWindow* summary = outcome.summary ? m_windows.summary.get() : nullptr;
+    if (summary) {
+        QLabel* amounts[] = {summary->co2After10000Km, summary->co2After50000Km,
+                             summary->co2After100000Km};
         for (std::size_t i = 0; i < std::size(amounts); ++i) {
             amounts[i]->setText((*outcome.summary)[i]);
             amounts[i]->adjustSize();
         }
-        mess->LabelCo->setText(EditCO2->text());
-        mess->show();
-        mess->raise();
-        mess->activateWindow();
+        summary->co2PerKm->setText(co2PerKm->text());
+        summary->show();
+        summary->raise();
+        summary->activateWindow();
     }
     if (outcome.total) {
-        LabelGramm->setText(outcome.total->unit);
-        LabelGramm->adjustSize();
+        co2PerYearUnit->setText(outcome.total->unit);
+        co2PerYearUnit->adjustSize();
         nameCo2TotalField();
-        EditCOtotal->setText(outcome.total->value);
+        co2PerYear->setText(outcome.total->value);
     }
     if (outcome.problem == Co2Problem::InvalidNumber)
         MessageDialogs::showPlain(QStringLiteral("Ungültige Km- oder Literangaben"));
-}
-
-void MainWindow::EditCOtotalEnter()
-{
-    BitBtn4Click(EditCOtotal);
 }
 
 } // namespace zorvik

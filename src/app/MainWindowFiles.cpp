@@ -18,43 +18,49 @@ namespace {
 
 VehicleFields vehicleFieldsOf(const MainWindow& form)
 {
-    return {
-        form.EditKennzeichen->text(),  form.EditMonat->currentText(), form.EditJahr->text(),
-        form.EditHersteller->text(),   form.EditTyp->text(),          form.ComboBox1->currentText(),
-        form.ComboBox2->currentText(), form.EditVerbrauch->text(),    form.EditGewicht->text(),
-        form.EditLauf->text(),         form.EditCcm->text()};
+    return {form.plate->text(),
+            form.registrationMonthList->currentText(),
+            form.registrationYear->text(),
+            form.maker->text(),
+            form.vehicleType->text(),
+            form.fuelType->currentText(),
+            form.emissionNorm->currentText(),
+            form.consumption->text(),
+            form.weight->text(),
+            form.mileage->text(),
+            form.displacement->text()};
 }
 
 VehicleResults vehicleResultsOf(const MainWindow& form)
 {
-    return {form.EditCOtotal->text(), form.LabelGramm->text(), form.EditCO2->text(),
-            form.Edit1->text()};
+    return {form.co2PerYear->text(), form.co2PerYearUnit->text(), form.co2PerKm->text(),
+            form.taxResult->text()};
 }
 
 } // namespace
 
 void MainWindow::connectFileHandlers()
 {
-    connect(Open1, &QAction::triggered, this, &MainWindow::Oeffnen1Click);
-    connect(Speichern1, &QAction::triggered, this, &MainWindow::BitBtn3Click);
-    connect(Drucken2, &QAction::triggered, this, &MainWindow::Drucken1Click);
-    for (QAction* item : {Open1, Speichern1, Drucken2})
+    connect(openAction, &QAction::triggered, this, &MainWindow::openVehicle);
+    connect(saveAction, &QAction::triggered, this, &MainWindow::saveVehicle);
+    connect(printAction, &QAction::triggered, this, &MainWindow::printDataSheet);
+    for (QAction* item : {openAction, saveAction, printAction})
         item->setEnabled(true);
 }
 
-void MainWindow::BitBtn3Click()
+void MainWindow::saveVehicle()
 {
     const std::optional<QString> path =
-        FileDialogs::choose({FileDialogMode::Save, QStringLiteral("Speichern unter"), DataFolder,
+        FileDialogs::choose({FileDialogMode::Save, QStringLiteral("Speichern unter"), dataFolder,
                              QStringLiteral("untitled.txt"), QStringLiteral("TXT (*.txt)")},
                             this);
     if (!path)
         return;
-    CurrentVehicleFile = *path;
-    SaveVehicleFile(*path);
+    currentVehicleFile = *path;
+    writeVehicleFile(*path);
 }
 
-void MainWindow::SaveVehicleFile(const QString& path)
+void MainWindow::writeVehicleFile(const QString& path)
 {
     const QByteArray bytes =
         encodeVehicleFile(vehicleFileLines(vehicleFieldsOf(*this)), m_vehicleFileEncoding);
@@ -63,20 +69,15 @@ void MainWindow::SaveVehicleFile(const QString& path)
         reportUnhandledError(errorText);
 }
 
-void MainWindow::Oeffnen1Click()
-{
-    OpenVehicleFile();
-}
-
-void MainWindow::OpenVehicleFile()
+void MainWindow::openVehicle()
 {
     const std::optional<QString> path =
-        FileDialogs::choose({FileDialogMode::Open, QStringLiteral("Öffnen"), DataFolder, QString(),
+        FileDialogs::choose({FileDialogMode::Open, QStringLiteral("Öffnen"), dataFolder, QString(),
                              QStringLiteral("text (*.txt)")},
                             this);
     if (!path)
         return;
-    CurrentVehicleFile = *path;
+    currentVehicleFile = *path;
 
     QString errorText;
     const std::optional<QByteArray> bytes = readWholeFile(*path, kMaxVehicleFileSize, &errorText);
@@ -90,27 +91,27 @@ void MainWindow::OpenVehicleFile()
     if (!vehicle)
         return;
 
-    RegistrationMonth = vehicle->registrationMonth;
+    registrationMonth = vehicle->registrationMonth;
     // A month out of range shows none, so the tax calculation asks for a date.
-    EditMonat->setCurrentIndex(RegistrationMonth > 0 ? RegistrationMonth - 1 : -1);
-    EditKennzeichen->setText(vehicle->plate);
-    EditJahr->setText(vehicle->year);
-    EditHersteller->setText(vehicle->maker);
-    EditTyp->setText(vehicle->type);
-    EditVerbrauch->setText(vehicle->consumption);
-    EditGewicht->setText(vehicle->weight);
-    EditLauf->setText(vehicle->mileage);
-    EditCcm->setText(vehicle->displacement);
+    registrationMonthList->setCurrentIndex(registrationMonth > 0 ? registrationMonth - 1 : -1);
+    plate->setText(vehicle->plate);
+    registrationYear->setText(vehicle->year);
+    maker->setText(vehicle->maker);
+    vehicleType->setText(vehicle->type);
+    consumption->setText(vehicle->consumption);
+    weight->setText(vehicle->weight);
+    mileage->setText(vehicle->mileage);
+    displacement->setText(vehicle->displacement);
     if (vehicle->fuelType)
-        ComboBox1->setCurrentIndex(*vehicle->fuelType);
+        fuelType->setCurrentIndex(*vehicle->fuelType);
     if (vehicle->emissionNorm)
-        ComboBox2->setCurrentIndex(*vehicle->emissionNorm);
+        emissionNorm->setCurrentIndex(*vehicle->emissionNorm);
 
-    if (!isBlank(EditLauf->text()))
-        BitBtn4Click(nullptr);
+    if (!isBlank(mileage->text()))
+        calculateCo2(nullptr);
 }
 
-void MainWindow::Drucken1Click()
+void MainWindow::printDataSheet()
 {
     PrintDataSheet(QStringLiteral("CO2 Emissionen"),
                    dataSheetRows(vehicleFieldsOf(*this), vehicleResultsOf(*this)), this);

@@ -20,106 +20,79 @@
 
 namespace zorvik {
 
-void MainWindow::FormShow()
+void MainWindow::prepareForShow()
 {
-    UpdateTicks = 0;
-    CurrentVehicleFile.clear();
-    for (QLineEdit* edit : {EditLauf, EditVerbrauch, EditCOtotal, EditCO2})
+    updateTicks = 0;
+    currentVehicleFile.clear();
+    for (QLineEdit* edit : {mileage, consumption, co2PerYear, co2PerKm})
         edit->clear();
 
     const QDate today = Clock::today();
-    EditJahr->setText(QString::number(today.year()));
-    EditMonat->setCurrentIndex(today.month() - 1);
+    registrationYear->setText(QString::number(today.year()));
+    registrationMonthList->setCurrentIndex(today.month() - 1);
     // The stored month follows what the list shows, so the tax uses the month the user sees.
-    RegistrationMonth = today.month();
+    registrationMonth = today.month();
 
     formFileLocations();
-    StartUpdateCheck();
+    startUpdateCheck();
 }
 
 void MainWindow::formFileLocations()
 {
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    ProgramFolder = QDir(program.absolutePath()).filePath(QString());
-    if (!ProgramFolder.endsWith(QLatin1Char('/')))
-        ProgramFolder += QLatin1Char('/');
-    ProgramFileName = program.fileName();
-    UpdateExchangeFilePath = update::exchangeFilePath(ProgramFileName);
-    const CompanionFiles companions = companionFiles(ProgramFolder);
-    CheckerFile = companions.checkerFile;
-    HelpFile = companions.helpStartPage;
+    programFolder = QDir(program.absolutePath()).filePath(QString());
+    if (!programFolder.endsWith(QLatin1Char('/')))
+        programFolder += QLatin1Char('/');
+    programFileName = program.fileName();
+    updateExchangeFilePath = update::exchangeFilePath(programFileName);
+    const CompanionFiles companions = companionFiles(programFolder);
+    checkerFile = companions.checkerFile;
+    helpFile = companions.helpStartPage;
 
     // The data folder is where the file dialogs start; without it, the program's own folder.
-    const QString dataFolder = QDir(userDataFolder()).filePath(QStringLiteral("melvast"));
-    DataFolder = QDir().mkpath(dataFolder) && QFileInfo(dataFolder).isDir()
-                     ? dataFolder + QLatin1Char('/')
-                     : ProgramFolder;
+    const QString wanted = QDir(userDataFolder()).filePath(QStringLiteral("melvast"));
+    dataFolder = QDir().mkpath(wanted) && QFileInfo(wanted).isDir() ? wanted + QLatin1Char('/')
+                                                                    : programFolder;
 }
 
-void MainWindow::FormClose()
+void MainWindow::removeUpdateExchangeFile()
 {
-    if (!UpdateExchangeFilePath.isEmpty())
-        QFile::remove(UpdateExchangeFilePath);
+    if (!updateExchangeFilePath.isEmpty())
+        QFile::remove(updateExchangeFilePath);
 }
 
-void MainWindow::Panel1MouseDown(Qt::MouseButton button)
+void MainWindow::startTitleStripDrag()
 {
-    Q_UNUSED(button); // any button moves the window
     QWindow* window = windowHandle();
     // Where the window system cannot move the window itself, the strip drags it by hand.
     m_dragging = !(window && window->startSystemMove());
 }
 
-void MainWindow::Image1Click()
+void MainWindow::openMenu()
 {
-    PopupMenu->popup(mapToGlobal(QPoint(0, 0)) + QPoint(10, 40));
+    popupMenu->popup(mapToGlobal(QPoint(0, 0)) + QPoint(10, 40));
 }
 
-void MainWindow::Image2Click()
+void MainWindow::openHelp()
 {
-    close();
+    Shell::openUrl(QUrl::fromLocalFile(helpFile));
 }
 
-void MainWindow::Image3Click()
+void MainWindow::clearVehicle()
 {
-    showMinimized();
-}
-
-void MainWindow::Inhalt1Click()
-{
-    Shell::openUrl(QUrl::fromLocalFile(HelpFile));
-}
-
-void MainWindow::BitBtn2Click()
-{
-    close();
-}
-
-void MainWindow::ButtonNeuClick()
-{
-    for (QLineEdit* edit : {EditCOtotal, EditCO2, Edit1, EditKennzeichen})
+    for (QLineEdit* edit : {co2PerYear, co2PerKm, taxResult, plate})
         edit->clear();
-    EditMonat->setCurrentIndex(-1);
+    registrationMonthList->setCurrentIndex(-1);
     // No month shown, so none is used: the tax calculation asks for a date.
-    RegistrationMonth = -1;
+    registrationMonth = -1;
     for (QLineEdit* edit :
-         {EditJahr, EditHersteller, EditTyp, EditCcm, EditLauf, EditGewicht, EditVerbrauch})
+         {registrationYear, maker, vehicleType, displacement, mileage, weight, consumption})
         edit->clear();
 }
 
-void MainWindow::EditMonatSelect(int index)
+void MainWindow::chooseRegistrationMonth(int index)
 {
-    RegistrationMonth = index + 1;
-}
-
-void MainWindow::EditCcmEnter()
-{
-    EditCcm->clear();
-}
-
-void MainWindow::EditGewichtEnter()
-{
-    EditGewicht->clear();
+    registrationMonth = index + 1;
 }
 
 } // namespace zorvik

@@ -14,36 +14,31 @@ namespace zorvik {
 
 void MainWindow::connectTaxHandlers()
 {
-    connect(SpeedButton2, &QToolButton::clicked, this, &MainWindow::BitBtn1Click);
+    connect(calculateTaxButton, &QToolButton::clicked, this, &MainWindow::calculateTax);
     // Switching the cents on or off recomputes the whole result.
-    connect(CheckBox1, &QCheckBox::clicked, this, &MainWindow::BitBtn1Click);
+    connect(withoutCents, &QCheckBox::clicked, this, &MainWindow::calculateTax);
     // The explanation belongs to the amount shown; an emptied field ("Neu") has none.
-    connect(Edit1, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(taxResult, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (isBlank(text)) {
-            Edit1->setToolTip(QString());
-            Edit1->setAccessibleDescription(QString());
+            taxResult->setToolTip(QString());
+            taxResult->setAccessibleDescription(QString());
         }
     });
 }
 
-void MainWindow::BitBtn1Click()
+void MainWindow::calculateTax()
 {
-    CalculateVehicleTax();
-}
-
-void MainWindow::CalculateVehicleTax()
-{
-    if (isBlank(EditCO2->text()))
-        BitBtn4Click(nullptr);
+    if (isBlank(co2PerKm->text()))
+        calculateCo2(nullptr);
 
     VehicleTaxInput input;
-    input.registrationMonth = RegistrationMonth;
-    input.year = EditJahr->text();
-    input.displacementCcm = EditCcm->text();
-    input.co2GramsPerKm = EditCO2->text();
-    input.fuelType = static_cast<FuelType>(ComboBox1->currentIndex());
-    input.emissionNorm = ComboBox2->currentIndex();
-    input.weightKg = EditGewicht->text();
+    input.registrationMonth = registrationMonth;
+    input.year = registrationYear->text();
+    input.displacementCcm = displacement->text();
+    input.co2GramsPerKm = co2PerKm->text();
+    input.fuelType = static_cast<FuelType>(fuelType->currentIndex());
+    input.emissionNorm = emissionNorm->currentIndex();
+    input.weightKg = weight->text();
 
     const auto result = computeVehicleTax(input);
     if (const auto* failure = std::get_if<VehicleTaxFailure>(&result)) {
@@ -51,9 +46,9 @@ void MainWindow::CalculateVehicleTax()
         return;
     }
     const auto& tax = std::get<VehicleTax>(result);
-    Edit1->setText(formatVehicleTax(tax.cents, CheckBox1->isChecked()));
-    Edit1->setToolTip(tax.explanation);
-    Edit1->setAccessibleDescription(tax.explanation);
+    taxResult->setText(formatVehicleTax(tax.cents, withoutCents->isChecked()));
+    taxResult->setToolTip(tax.explanation);
+    taxResult->setAccessibleDescription(tax.explanation);
 
     if (tax.exemption)
         MessageDialogs::showInformation(electricCarNote(*tax.exemption));

@@ -12,24 +12,24 @@ namespace zorvik {
 
 void MainWindow::connectToolHandlers()
 {
-    connect(Umrechnen1, &QAction::triggered, this, &MainWindow::Umrechner1Click);
-    connect(ber1, &QAction::triggered, this, &MainWindow::ber1Click);
+    connect(convertAction, &QAction::triggered, this, &MainWindow::openUnitConverter);
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::openAboutBox);
 }
 
-void MainWindow::Umrechner1Click()
+void MainWindow::openUnitConverter()
 {
-    if (UnitConverterWindow* umrech = m_windows.umrech.get())
-        umrech->exec();
+    if (UnitConverterWindow* converter = m_windows.converter.get())
+        converter->exec();
 }
 
-void MainWindow::ber1Click()
+void MainWindow::openAboutBox()
 {
-    AboutBox* about = m_windows.about.get();
-    if (!about)
+    AboutBox* box = m_windows.about.get();
+    if (!box)
         return;
     // Read afresh at every opening: the box shows the version of the file that is running.
-    about->LabelVersion->setText(GetProgramVersion());
-    about->exec();
+    box->version->setText(GetProgramVersion());
+    box->exec();
 }
 
 } // namespace zorvik

@@ -15,45 +15,45 @@ namespace zorvik {
 
 void MainWindow::connectUpdateHandlers()
 {
-    connect(TimerUpdate, &QTimer::timeout, this, &MainWindow::TimerUpdateTimer);
-    connect(Update1, &QAction::triggered, this, &MainWindow::Updates1Click);
+    connect(updateNoticeTimer, &QTimer::timeout, this, &MainWindow::checkForUpdateNotice);
+    connect(updateAction, &QAction::triggered, this, &MainWindow::openUpdateDialog);
 }
 
-void MainWindow::StartUpdateCheck()
+void MainWindow::startUpdateCheck()
 {
     // Whether the checker starts is not looked at: without it the notice just finds no answer.
-    Shell::startDetached(CheckerFile, {ProgramFileName, QStringLiteral("true")});
-    TimerUpdate->start();
+    Shell::startDetached(checkerFile, {programFileName, QStringLiteral("true")});
+    updateNoticeTimer->start();
 }
 
-void MainWindow::TimerUpdateTimer()
+void MainWindow::checkForUpdateNotice()
 {
-    ++UpdateTicks;
+    ++updateTicks;
     const update::NoticeStep step = update::updateNoticeStep(
-        UpdateTicks, m_windows.update.made() && m_windows.update.made()->isVisible(),
-        [this] { return update::exchangeFileVersion(UpdateExchangeFilePath); },
+        updateTicks, m_windows.update.made() && m_windows.update.made()->isVisible(),
+        [this] { return update::exchangeFileVersion(updateExchangeFilePath); },
         [] { return GetProgramVersion(); });
     if (step.action != update::NoticeAction::KeepLooking)
-        TimerUpdate->stop();
+        updateNoticeTimer->stop();
     if (step.error)
         reportUnhandledError(step.error->text());
     if (step.action == update::NoticeAction::Notify) {
         MessageDialogs::show({MessageIcon::Information, QStringLiteral("Updater"),
                               QStringLiteral("Eine neue Version Ihres Programms ist verfügbar."),
                               MessageButtons::Ok, std::nullopt});
-        Update1->trigger();
+        updateAction->trigger();
     }
 }
 
-void MainWindow::Updates1Click()
+void MainWindow::openUpdateDialog()
 {
-    UpdateDialog* update = m_windows.update.get();
-    if (!update)
+    UpdateDialog* dialog = m_windows.update.get();
+    if (!dialog)
         return;
-    update->LocalVersion = GetProgramVersion();
+    dialog->localVersion = GetProgramVersion();
     // The program knows no user name, and sends nothing personal beyond what the request needs.
-    update->UserName.clear();
-    update->exec();
+    dialog->userName.clear();
+    dialog->exec();
 }
 
 } // namespace zorvik

@@ -44,18 +44,18 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(zorvik::programIcon());
 
     // The other windows are made on first use and reused until the program ends.
-    zorvik::MainWindow rechner;
-    rechner.attachWindows({madeOnFirstUse<zorvik::AboutBox>(&rechner),
-                           madeOnFirstUse<zorvik::UnitConverterWindow>(&rechner),
-                           madeOnFirstUse<zorvik::EmissionSummaryWindow>(&rechner),
-                           zorvik::CompanionWindow<zorvik::UpdateDialog>(
-                               [&rechner] { return makeUpdateDialog(&rechner); })});
+    zorvik::MainWindow mainWindow;
+    mainWindow.attachWindows({madeOnFirstUse<zorvik::AboutBox>(&mainWindow),
+                              madeOnFirstUse<zorvik::UnitConverterWindow>(&mainWindow),
+                              madeOnFirstUse<zorvik::EmissionSummaryWindow>(&mainWindow),
+                              zorvik::CompanionWindow<zorvik::UpdateDialog>(
+                                  [&mainWindow] { return makeUpdateDialog(&mainWindow); })});
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = rechner.frameGeometry();
+        QRect frame = mainWindow.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
-        rechner.move(frame.topLeft());
+        mainWindow.move(frame.topLeft());
     }
-    rechner.show();
+    mainWindow.show();
     return app.exec();
 }

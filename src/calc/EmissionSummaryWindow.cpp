@@ -57,34 +57,32 @@ EmissionSummaryWindow::EmissionSummaryWindow(QWidget* parent)
     setBackground(this, QColor(239, 238, 233));
     setFont(pixelFont(11));
 
-    JvShape1 = new CircleShape(this);
-    JvShape1->setObjectName(QStringLiteral("JvShape1"));
-    JvShape1->setGeometry(rect());
-    JvShape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    circle = new CircleShape(this);
+    circle->setObjectName(QStringLiteral("JvShape1"));
+    circle->setGeometry(rect());
+    circle->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("nach 10.000Km"), {10, 12}, 13, Qt::black);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("nach 50.000Km"), {125, 12}, 13, Qt::black);
-    Label3 = makeLabel(this, "Label3", QStringLiteral("nach 100.000Km"), {238, 12}, 13, Qt::black);
+    after10000KmCaption =
+        makeLabel(this, "Label1", QStringLiteral("nach 10.000Km"), {10, 12}, 13, Qt::black);
+    after50000KmCaption =
+        makeLabel(this, "Label2", QStringLiteral("nach 50.000Km"), {125, 12}, 13, Qt::black);
+    after100000KmCaption =
+        makeLabel(this, "Label3", QStringLiteral("nach 100.000Km"), {238, 12}, 13, Qt::black);
     const QColor maroon(128, 0, 0);
-    Em1 = makeLabel(this, "Em1", QStringLiteral("1.0t"), {30, 34}, 16, maroon);
-    Em2 = makeLabel(this, "Em2", QStringLiteral("1.0t"), {150, 34}, 16, maroon);
-    Em3 = makeLabel(this, "Em3", QStringLiteral("1.0t"), {262, 34}, 16, maroon);
+    co2After10000Km = makeLabel(this, "Em1", QStringLiteral("1.0t"), {30, 34}, 16, maroon);
+    co2After50000Km = makeLabel(this, "Em2", QStringLiteral("1.0t"), {150, 34}, 16, maroon);
+    co2After100000Km = makeLabel(this, "Em3", QStringLiteral("1.0t"), {262, 34}, 16, maroon);
 
-    LabelCo = makeLabel(this, "LabelCo", QStringLiteral("199,0"), {74, 200}, 67, kCircleColour);
-    LabelCo->setFixedSize(198, 90);
-    LabelCo->setAlignment(Qt::AlignCenter);
-    LabelBezeich =
+    co2PerKm = makeLabel(this, "LabelCo", QStringLiteral("199,0"), {74, 200}, 67, kCircleColour);
+    co2PerKm->setFixedSize(198, 90);
+    co2PerKm->setAlignment(Qt::AlignCenter);
+    co2PerKmUnit =
         makeLabel(this, "LabelBezeich", QStringLiteral("g/Km"), {146, 432}, 19, Qt::black);
 
-    Button1 = new QPushButton(QStringLiteral("Schliessen"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(115, 467, 117, 25);
-    connect(Button1, &QPushButton::clicked, this, &EmissionSummaryWindow::Button1Click);
-}
-
-void EmissionSummaryWindow::Button1Click()
-{
-    hide();
+    closeButton = new QPushButton(QStringLiteral("Schliessen"), this);
+    closeButton->setObjectName(QStringLiteral("Button1"));
+    closeButton->setGeometry(115, 467, 117, 25);
+    connect(closeButton, &QPushButton::clicked, this, &EmissionSummaryWindow::hide);
 }
 
 } // namespace zorvik

@@ -15,18 +15,16 @@ class EmissionSummaryWindow : public QDialog {
 public:
     explicit EmissionSummaryWindow(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Em1 = nullptr;
-    QLabel* Em2 = nullptr;
-    QLabel* Em3 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLabel* LabelCo = nullptr;
-    QLabel* LabelBezeich = nullptr;
-    QWidget* JvShape1 = nullptr; // the circle around the figures
-
-    void Button1Click();
+    QLabel* after10000KmCaption = nullptr;
+    QLabel* after50000KmCaption = nullptr;
+    QLabel* after100000KmCaption = nullptr;
+    QLabel* co2After10000Km = nullptr;
+    QLabel* co2After50000Km = nullptr;
+    QLabel* co2After100000Km = nullptr;
+    QPushButton* closeButton = nullptr;
+    QLabel* co2PerKm = nullptr;
+    QLabel* co2PerKmUnit = nullptr;
+    QWidget* circle = nullptr; // the circle around the figures
 };
 
 } // namespace zorvik

@@ -14,46 +14,46 @@
 namespace zorvik {
 
 UpdateChecker::UpdateChecker(QString serverHost)
-    : ServerHost(std::move(serverHost))
+    : m_serverHost(std::move(serverHost))
 {}
 
-void UpdateChecker::FormCreate(const QStringList& arguments)
+void UpdateChecker::run(const QStringList& arguments)
 {
     // The second argument ("true") changes nothing.
     if (arguments.isEmpty())
         return;
-    AppFileName = trimBlanks(arguments.first()).toLower();
+    m_programFileName = trimBlanks(arguments.first()).toLower();
     // A name with a folder part would move the exchange file out of the temporary folder.
-    if (!update::isPlainFileName(AppFileName))
+    if (!update::isPlainFileName(m_programFileName))
         return;
-    ExchangeFilePath = update::exchangeFilePath(AppFileName);
-    QFile::remove(ExchangeFilePath);
-    RunCheck();
+    m_exchangeFilePath = update::exchangeFilePath(m_programFileName);
+    QFile::remove(m_exchangeFilePath);
+    askAndSave();
 }
 
-void UpdateChecker::RunCheck()
+void UpdateChecker::askAndSave()
 {
-    const QString answer = trimBlanks(AskServer());
+    const QString answer = trimBlanks(askServer());
     if (answer.isEmpty())
         return;
-    SaveAnswer(answer);
+    saveAnswer(answer);
 }
 
-QString UpdateChecker::AskServer() const
+QString UpdateChecker::askServer() const
 {
     if (!OnlineState::isOnline())
         return {};
-    update::UpdateHttpClient client(ServerHost);
-    return client.postUpdateRequest(update::shortUpdateRequestBody(AppFileName));
+    update::UpdateHttpClient client(m_serverHost);
+    return client.postUpdateRequest(update::shortUpdateRequestBody(m_programFileName));
 }
 
-void UpdateChecker::SaveAnswer(const QString& answer) const
+void UpdateChecker::saveAnswer(const QString& answer) const
 {
     // Windows-1252 as the reader expects; text it cannot hold goes as UTF-8 behind its mark,
     // which the reader recognises. Written beside the old name and renamed into place, so the
     // main program never reads a half-written file and a link planted at the name in a shared
     // temporary folder is replaced, never followed. A failure leaves no file and no message.
-    replaceFile(ExchangeFilePath, encodeAnsiOrUtf8(answer, Utf8Mark::With));
+    replaceFile(m_exchangeFilePath, encodeAnsiOrUtf8(answer, Utf8Mark::With));
 }
 
 } // namespace zorvik

@@ -13,16 +13,16 @@ public:
     explicit UpdateChecker(QString serverHost);
 
     // Runs the whole check for the command line's arguments (the program's name not included).
-    void FormCreate(const QStringList& arguments);
+    void run(const QStringList& arguments);
 
 private:
-    void RunCheck();
-    QString AskServer() const;
-    void SaveAnswer(const QString& answer) const;
+    void askAndSave();
+    QString askServer() const;
+    void saveAnswer(const QString& answer) const;
 
-    QString ServerHost;
-    QString AppFileName;
-    QString ExchangeFilePath;
+    QString m_serverHost;
+    QString m_programFileName;
+    QString m_exchangeFilePath;
 };
 
 } // namespace zorvik

@@ -27,8 +27,8 @@ int main(int argc, char** argv)
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QCoreApplication app(argc, argv);
     try {
-        zorvik::UpdateChecker checkup(serverHost());
-        checkup.FormCreate(QCoreApplication::arguments().mid(1));
+        zorvik::UpdateChecker checker(serverHost());
+        checker.run(QCoreApplication::arguments().mid(1));
     } catch (...) {
         // Whatever happened, the main program is not told: the exchange file is missing.
     }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <tuple>
 
 namespace zorvik {
 
@@ -83,99 +84,106 @@ void UnitConverterWindow::createControls()
     const QString toLeft = QStringLiteral("<");
     const QString toRight = QStringLiteral(">");
     // Fields in the five rows; the arrow buttons sit two pixels higher, as they are taller.
-    LEditKW = makeLabelledEdit(this, "LEditKW", {26, 26}, QStringLiteral("KW"),
-                               QStringLiteral("Kilowatt"));
-    ButtonToKW = makeArrowButton(this, "ButtonToKW", {100, 24}, toLeft,
-                                 QStringLiteral("PS in  KW umrechnen"));
-    ButtonToPS = makeArrowButton(this, "ButtonToPS", {128, 24}, toRight,
-                                 QStringLiteral("KW in PS umrechen"));
-    LEditPS = makeLabelledEdit(this, "LEditPS", {156, 26}, QStringLiteral("PS"),
-                               QStringLiteral("PS (HP)"));
+    kilowatts = makeLabelledEdit(this, "LEditKW", {26, 26}, QStringLiteral("KW"),
+                                 QStringLiteral("Kilowatt"));
+    toKilowattsButton = makeArrowButton(this, "ButtonToKW", {100, 24}, toLeft,
+                                        QStringLiteral("PS in  KW umrechnen"));
+    toHorsepowerButton = makeArrowButton(this, "ButtonToPS", {128, 24}, toRight,
+                                         QStringLiteral("KW in PS umrechen"));
+    horsepower = makeLabelledEdit(this, "LEditPS", {156, 26}, QStringLiteral("PS"),
+                                  QStringLiteral("PS (HP)"));
 
-    LEditKmh = makeLabelledEdit(this, "LEditKmh", {26, 68}, QStringLiteral("Km"),
-                                QStringLiteral("Maßeinheit Kilometer"));
-    LEditKmh->installEventFilter(this);
-    ButtonToKmh = makeArrowButton(this, "ButtonToKmh", {100, 66}, toLeft,
-                                  QStringLiteral("Miles per hour in Km/h umrechnen"));
-    ButtonToMph = makeArrowButton(this, "ButtonToMph", {128, 66}, toRight,
-                                  QStringLiteral("Km/h in Miles per hour umrechnen"));
-    LEditMph = makeLabelledEdit(this, "LEditMph", {156, 68}, QStringLiteral("Meilen"),
-                                QStringLiteral("Maßeinheit Meilen (international)"));
+    kilometres = makeLabelledEdit(this, "LEditKmh", {26, 68}, QStringLiteral("Km"),
+                                  QStringLiteral("Maßeinheit Kilometer"));
+    kilometres->installEventFilter(this);
+    toKilometresButton = makeArrowButton(this, "ButtonToKmh", {100, 66}, toLeft,
+                                         QStringLiteral("Miles per hour in Km/h umrechnen"));
+    toMilesButton = makeArrowButton(this, "ButtonToMph", {128, 66}, toRight,
+                                    QStringLiteral("Km/h in Miles per hour umrechnen"));
+    miles = makeLabelledEdit(this, "LEditMph", {156, 68}, QStringLiteral("Meilen"),
+                             QStringLiteral("Maßeinheit Meilen (international)"));
 
-    LEditLiter = makeLabelledEdit(this, "LEditLiter", {26, 115}, QStringLiteral("Liter"),
-                                  QStringLiteral("Maßeinheit Liter"));
-    ButtonToL = makeArrowButton(this, "ButtonToL", {100, 113}, toLeft,
-                                QStringLiteral("Gallonen in Liter umrechnen"));
-    ButtonToG = makeArrowButton(this, "ButtonToG", {128, 113}, toRight,
-                                QStringLiteral("Liter in Gallonen umrechnen"));
-    LEditGal = makeLabelledEdit(this, "LEditGal", {156, 115}, QStringLiteral("Gallonen"),
-                                QStringLiteral("Maßeinheit Gallonen (amerik.)"));
+    litres = makeLabelledEdit(this, "LEditLiter", {26, 115}, QStringLiteral("Liter"),
+                              QStringLiteral("Maßeinheit Liter"));
+    toLitresButton = makeArrowButton(this, "ButtonToL", {100, 113}, toLeft,
+                                     QStringLiteral("Gallonen in Liter umrechnen"));
+    toGallonsButton = makeArrowButton(this, "ButtonToG", {128, 113}, toRight,
+                                      QStringLiteral("Liter in Gallonen umrechnen"));
+    gallons = makeLabelledEdit(this, "LEditGal", {156, 115}, QStringLiteral("Gallonen"),
+                               QStringLiteral("Maßeinheit Gallonen (amerik.)"));
 
-    LEditVerbrauchL =
+    litresPer100Km =
         makeLabelledEdit(this, "LEditVerbrauchL", {26, 157}, QStringLiteral("Liter/100Km"),
                          QStringLiteral("Verbrauch in Litern auf 100Km"));
-    ButtonToVerbrauch =
+    toLitresPer100KmButton =
         makeArrowButton(this, "ButtonToVerbrauch", {100, 155}, toLeft,
                         QStringLiteral("Miles per gallone in Liter/100km umrechnen"));
-    ButtonToGal = makeArrowButton(this, "ButtonToGal", {128, 155}, toRight,
-                                  QStringLiteral("Liter/100Km in Miles per gallone umrechnen"));
-    LEditVerbrauchG = makeLabelledEdit(this, "LEditVerbrauchG", {156, 157}, QStringLiteral("MPG"),
-                                       QStringLiteral("Verbrauch in Miles Per Gallone"));
+    toMilesPerGallonButton =
+        makeArrowButton(this, "ButtonToGal", {128, 155}, toRight,
+                        QStringLiteral("Liter/100Km in Miles per gallone umrechnen"));
+    milesPerGallon = makeLabelledEdit(this, "LEditVerbrauchG", {156, 157}, QStringLiteral("MPG"),
+                                      QStringLiteral("Verbrauch in Miles Per Gallone"));
 
-    EditKm2 = makeLabelledEdit(this, "EditKm2", {26, 200}, QStringLiteral("Km"),
-                               QStringLiteral("Maßeinheit Km"));
-    ButtonToKm2 = makeArrowButton(this, "ButtonToKm2", {100, 198}, toLeft,
-                                  QStringLiteral("Seemeilen/Knoten in Km bzw. Km/h umrechnen"));
-    ButtonToSM = makeArrowButton(this, "ButtonToSM", {128, 198}, toRight,
-                                 QStringLiteral("Km in Seemeile bzw. Knoten umrechnen"));
-    EditSeemeile =
+    kilometresAtSea = makeLabelledEdit(this, "EditKm2", {26, 200}, QStringLiteral("Km"),
+                                       QStringLiteral("Maßeinheit Km"));
+    toKilometresAtSeaButton =
+        makeArrowButton(this, "ButtonToKm2", {100, 198}, toLeft,
+                        QStringLiteral("Seemeilen/Knoten in Km bzw. Km/h umrechnen"));
+    toNauticalMilesButton = makeArrowButton(this, "ButtonToSM", {128, 198}, toRight,
+                                            QStringLiteral("Km in Seemeile bzw. Knoten umrechnen"));
+    nauticalMiles =
         makeLabelledEdit(this, "EditSeemeile", {159, 200}, QStringLiteral("Seemeile/Knoten"),
                          QStringLiteral("Maßeinheit Seemeilen/Knoten (int.)"));
 
-    Button1 = makeButton(this, "Button1", {26, 240, 101, 30}, QStringLiteral("Reset"));
-    Button9 = makeButton(this, "Button9", {128, 241, 101, 30}, QStringLiteral("Schliessen"));
+    resetButton = makeButton(this, "Button1", {26, 240, 101, 30}, QStringLiteral("Reset"));
+    closeButton = makeButton(this, "Button9", {128, 241, 101, 30}, QStringLiteral("Schliessen"));
 }
 
 void UnitConverterWindow::connectHandlers()
 {
-    connect(ButtonToPS, &QPushButton::clicked, this, &UnitConverterWindow::ButtonToPSClick);
-    connect(ButtonToKW, &QPushButton::clicked, this, &UnitConverterWindow::ButtonToKWClick);
-    connect(ButtonToMph, &QPushButton::clicked, this, &UnitConverterWindow::ButtonToMphClick);
-    connect(ButtonToKmh, &QPushButton::clicked, this, &UnitConverterWindow::ButtonToKmhClick);
-    connect(ButtonToG, &QPushButton::clicked, this, &UnitConverterWindow::ButtonToGClick);
-    connect(ButtonToL, &QPushButton::clicked, this, &UnitConverterWindow::ButtonToLClick);
-    connect(ButtonToGal, &QPushButton::clicked, this, &UnitConverterWindow::ButtonToGalClick);
-    connect(ButtonToVerbrauch, &QPushButton::clicked, this,
-            &UnitConverterWindow::ButtonToVerbrauchClick);
-    connect(ButtonToSM, &QPushButton::clicked, this, &UnitConverterWindow::ButtonToSMClick);
-    connect(ButtonToKm2, &QPushButton::clicked, this, &UnitConverterWindow::ButtonToKm2Click);
-    connect(Button1, &QPushButton::clicked, this, &UnitConverterWindow::Button1Click);
-    connect(Button9, &QPushButton::clicked, this, &UnitConverterWindow::Button9Click);
+    const std::tuple<QPushButton*, Field, Field> arrows[] = {
+        {toHorsepowerButton, Field::Kilowatt, Field::Horsepower},
+        {toKilowattsButton, Field::Horsepower, Field::Kilowatt},
+        {toMilesButton, Field::Kilometres, Field::Miles},
+        {toKilometresButton, Field::Miles, Field::Kilometres},
+        {toGallonsButton, Field::Litres, Field::Gallons},
+        {toLitresButton, Field::Gallons, Field::Litres},
+        {toMilesPerGallonButton, Field::LitresPer100Km, Field::MilesPerGallon},
+        {toLitresPer100KmButton, Field::MilesPerGallon, Field::LitresPer100Km},
+        {toNauticalMilesButton, Field::KilometresAtSea, Field::NauticalMiles},
+        {toKilometresAtSeaButton, Field::NauticalMiles, Field::KilometresAtSea},
+    };
+    for (const auto& [button, source, target] : arrows) {
+        connect(button, &QPushButton::clicked, this,
+                [this, source, target] { convertField(source, target); });
+    }
+    connect(resetButton, &QPushButton::clicked, this, &UnitConverterWindow::resetFields);
+    connect(closeButton, &QPushButton::clicked, this, &UnitConverterWindow::close);
 }
 
 QLineEdit* UnitConverterWindow::edit(Field field) const
 {
     switch (field) {
     case Field::Kilowatt:
-        return LEditKW;
+        return kilowatts;
     case Field::Horsepower:
-        return LEditPS;
+        return horsepower;
     case Field::Kilometres:
-        return LEditKmh;
+        return kilometres;
     case Field::Miles:
-        return LEditMph;
+        return miles;
     case Field::Litres:
-        return LEditLiter;
+        return litres;
     case Field::Gallons:
-        return LEditGal;
+        return gallons;
     case Field::LitresPer100Km:
-        return LEditVerbrauchL;
+        return litresPer100Km;
     case Field::MilesPerGallon:
-        return LEditVerbrauchG;
+        return milesPerGallon;
     case Field::KilometresAtSea:
-        return EditKm2;
+        return kilometresAtSea;
     case Field::NauticalMiles:
-        return EditSeemeile;
+        return nauticalMiles;
     }
     return nullptr;
 }
@@ -190,84 +198,24 @@ void UnitConverterWindow::convertField(Field source, Field target)
         MessageDialogs::showPlain(QStringLiteral("Ungültige Eingabe oder Feld leer!"));
 }
 
-void UnitConverterWindow::ButtonToPSClick()
-{
-    convertField(Field::Kilowatt, Field::Horsepower);
-}
-
-void UnitConverterWindow::ButtonToKWClick()
-{
-    convertField(Field::Horsepower, Field::Kilowatt);
-}
-
-void UnitConverterWindow::ButtonToMphClick()
-{
-    convertField(Field::Kilometres, Field::Miles);
-}
-
-void UnitConverterWindow::ButtonToKmhClick()
-{
-    convertField(Field::Miles, Field::Kilometres);
-}
-
-void UnitConverterWindow::ButtonToGClick()
-{
-    convertField(Field::Litres, Field::Gallons);
-}
-
-void UnitConverterWindow::ButtonToLClick()
-{
-    convertField(Field::Gallons, Field::Litres);
-}
-
-void UnitConverterWindow::ButtonToGalClick()
-{
-    convertField(Field::LitresPer100Km, Field::MilesPerGallon);
-}
-
-void UnitConverterWindow::ButtonToVerbrauchClick()
-{
-    convertField(Field::MilesPerGallon, Field::LitresPer100Km);
-}
-
-void UnitConverterWindow::ButtonToSMClick()
-{
-    convertField(Field::KilometresAtSea, Field::NauticalMiles);
-}
-
-void UnitConverterWindow::ButtonToKm2Click()
-{
-    convertField(Field::NauticalMiles, Field::KilometresAtSea);
-}
-
-void UnitConverterWindow::Button1Click()
+void UnitConverterWindow::resetFields()
 {
     for (Field field : convert::kFields)
         edit(field)->setText(convert::resetText(field));
-}
-
-void UnitConverterWindow::Button9Click()
-{
-    close();
-}
-
-void UnitConverterWindow::FormShow()
-{
-    Button1Click();
 }
 
 void UnitConverterWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        resetFields();
 }
 
 bool UnitConverterWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The kilometre field takes digits from the keyboard and nothing else that would type a
     // character; editing keys and shortcuts still work.
-    if (watched == LEditKmh && event->type() == QEvent::KeyPress) {
+    if (watched == kilometres && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
         const bool typesCharacter =

@@ -17,42 +17,31 @@ class UnitConverterWindow : public QDialog {
 public:
     explicit UnitConverterWindow(QWidget* parent = nullptr);
 
-    QLineEdit* LEditKW = nullptr;
-    QLineEdit* LEditPS = nullptr;
-    QLineEdit* LEditKmh = nullptr;
-    QLineEdit* LEditMph = nullptr;
-    QLineEdit* LEditLiter = nullptr;
-    QLineEdit* LEditGal = nullptr;
-    QLineEdit* LEditVerbrauchL = nullptr;
-    QLineEdit* LEditVerbrauchG = nullptr;
-    QPushButton* ButtonToKW = nullptr;
-    QPushButton* ButtonToPS = nullptr;
-    QPushButton* ButtonToKmh = nullptr;
-    QPushButton* ButtonToMph = nullptr;
-    QPushButton* ButtonToL = nullptr;
-    QPushButton* ButtonToG = nullptr;
-    QPushButton* ButtonToVerbrauch = nullptr;
-    QPushButton* ButtonToGal = nullptr;
-    QPushButton* Button9 = nullptr; // "Schliessen"
-    QLineEdit* EditKm2 = nullptr;
-    QLineEdit* EditSeemeile = nullptr;
-    QPushButton* ButtonToKm2 = nullptr;
-    QPushButton* ButtonToSM = nullptr;
-    QPushButton* Button1 = nullptr; // "Reset"
+    QLineEdit* kilowatts = nullptr;
+    QLineEdit* horsepower = nullptr;
+    QLineEdit* kilometres = nullptr;
+    QLineEdit* miles = nullptr;
+    QLineEdit* litres = nullptr;
+    QLineEdit* gallons = nullptr;
+    QLineEdit* litresPer100Km = nullptr;
+    QLineEdit* milesPerGallon = nullptr;
+    QPushButton* toKilowattsButton = nullptr;
+    QPushButton* toHorsepowerButton = nullptr;
+    QPushButton* toKilometresButton = nullptr;
+    QPushButton* toMilesButton = nullptr;
+    QPushButton* toLitresButton = nullptr;
+    QPushButton* toGallonsButton = nullptr;
+    QPushButton* toLitresPer100KmButton = nullptr;
+    QPushButton* toMilesPerGallonButton = nullptr;
+    QPushButton* closeButton = nullptr; // "Schliessen"
+    QLineEdit* kilometresAtSea = nullptr;
+    QLineEdit* nauticalMiles = nullptr;
+    QPushButton* toKilometresAtSeaButton = nullptr;
+    QPushButton* toNauticalMilesButton = nullptr;
+    QPushButton* resetButton = nullptr; // "Reset"
 
-    void ButtonToPSClick();
-    void ButtonToKWClick();
-    void ButtonToMphClick();
-    void ButtonToKmhClick();
-    void ButtonToGClick();
-    void ButtonToLClick();
-    void ButtonToGalClick();
-    void ButtonToVerbrauchClick();
-    void ButtonToSMClick();
-    void ButtonToKm2Click();
-    void Button1Click();
-    void Button9Click();
-    void FormShow();
+    // Every field back to its starting text, as at every showing.
+    void resetFields();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -61,9 +61,9 @@ QToolButton* makeFlatButton(QWidget* parent, const char* name, QRect geometry,
 
 UpdateDialog::UpdateDialog(QWidget* parent, const QString& serverHost)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , SetupSigningKey(TrustCheck::builtInPublicKey())
+    , setupSigningKey(TrustCheck::builtInPublicKey())
     , m_serverHost(serverHost)
-    , IdHTTP1(serverHost)
+    , m_http(serverHost)
 {
     setObjectName(QStringLiteral("FormUpdate"));
     setWindowTitle(QString());
@@ -75,65 +75,65 @@ UpdateDialog::UpdateDialog(QWidget* parent, const QString& serverHost)
     setFont(pixelFont(11));
     createControls();
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &UpdateDialog::BitBtn1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &UpdateDialog::BitBtn2Click);
-    connect(Label5, &LinkLabel::clicked, this, &UpdateDialog::Label5Click);
+    connect(checkButton, &QToolButton::clicked, this, &UpdateDialog::offerUpdate);
+    connect(cancelButton, &QToolButton::clicked, this, &UpdateDialog::reject);
+    connect(websiteLink, &LinkLabel::clicked, this, &UpdateDialog::openWebsite);
 }
 
 UpdateDialog::~UpdateDialog() = default;
 
 void UpdateDialog::createControls()
 {
-    JvGradient1 =
+    background =
         named(new GradientFill(QColor(245, 243, 243), QColor(189, 191, 202), this), "JvGradient1");
-    JvGradient1->setGeometry(1, 1, 492, 305);
+    background->setGeometry(1, 1, 492, 305);
 
-    Label1 = named(new QLabel(QStringLiteral("Updates"), this), "Label1");
-    Label1->setGeometry(0, 4, 475, 13);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(pixelFont(13));
+    heading = named(new QLabel(QStringLiteral("Updates"), this), "Label1");
+    heading->setGeometry(0, 4, 475, 13);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFont(pixelFont(13));
 
-    Memo1 = named(new QPlainTextEdit(this), "Memo1");
-    Memo1->setGeometry(8, 104, 185, 28);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->hide();
+    answerLines = named(new QPlainTextEdit(this), "Memo1");
+    answerLines->setGeometry(8, 104, 185, 28);
+    answerLines->setLineWrapMode(QPlainTextEdit::NoWrap);
+    answerLines->hide();
 
-    MemoInfo = named(new QPlainTextEdit(this), "MemoInfo");
-    MemoInfo->setGeometry(18, 26, 461, 178);
-    MemoInfo->setReadOnly(true);
-    MemoInfo->setAccessibleName(QStringLiteral("Updateinformationen"));
-    MemoInfo->setFont(pixelFont(13));
+    information = named(new QPlainTextEdit(this), "MemoInfo");
+    information->setGeometry(18, 26, 461, 178);
+    information->setReadOnly(true);
+    information->setAccessibleName(QStringLiteral("Updateinformationen"));
+    information->setFont(pixelFont(13));
     // A soft lowered bevel in place of a border.
-    MemoInfo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; "
-                                           "border: 1px solid; border-color: #a0a0a0 #ffffff "
-                                           "#ffffff #a0a0a0; }"));
+    information->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; "
+                                              "border: 1px solid; border-color: #a0a0a0 #ffffff "
+                                              "#ffffff #a0a0a0; }"));
 
-    HeaderPanel1 = named(new GradientFill(Qt::white, QColor(154, 154, 154), this), "HeaderPanel1");
-    HeaderPanel1->setGeometry(18, 208, 461, 18);
-    Balken = named(new GradientFill(kProgressStart, kProgressEnd, HeaderPanel1), "Balken");
-    Balken->setGeometry(0, 0, 0, 18);
-    Balken->setSteps(kProgressSteps);
-    Balken->setToolTip(QStringLiteral("prozent"));
-    HeaderPanel1Label = named(new QLabel(HeaderPanel1), "HeaderPanel1Label");
-    HeaderPanel1Label->move(200, 3);
-    LabelDown = named(new QLabel(HeaderPanel1), "LabelDown");
-    LabelDown->move(120, 2);
-    LabelDown->setFont(pixelFont(13));
-    setTextColour(LabelDown, QColor(128, 0, 0));
+    progressTrack = named(new GradientFill(Qt::white, QColor(154, 154, 154), this), "HeaderPanel1");
+    progressTrack->setGeometry(18, 208, 461, 18);
+    progressBar = named(new GradientFill(kProgressStart, kProgressEnd, progressTrack), "Balken");
+    progressBar->setGeometry(0, 0, 0, 18);
+    progressBar->setSteps(kProgressSteps);
+    progressBar->setToolTip(QStringLiteral("prozent"));
+    progressCaption = named(new QLabel(progressTrack), "HeaderPanel1Label");
+    progressCaption->move(200, 3);
+    downloadCaption = named(new QLabel(progressTrack), "LabelDown");
+    downloadCaption->move(120, 2);
+    downloadCaption->setFont(pixelFont(13));
+    setTextColour(downloadCaption, QColor(128, 0, 0));
 
-    SpeedButton1 = makeFlatButton(this, "SpeedButton1", {38, 242, 180, 25},
-                                  QStringLiteral("Check for Update"));
-    SpeedButton2 =
+    checkButton = makeFlatButton(this, "SpeedButton1", {38, 242, 180, 25},
+                                 QStringLiteral("Check for Update"));
+    cancelButton =
         makeFlatButton(this, "SpeedButton2", {256, 242, 180, 25}, QStringLiteral("Cancel"));
 
-    Label5 = named(new LinkLabel(this), "Label5");
-    Label5->setGeometry(0, 279, 493, 15);
-    Label5->setAlignment(Qt::AlignCenter);
-    Label5->setCursor(Qt::PointingHandCursor);
+    websiteLink = named(new LinkLabel(this), "Label5");
+    websiteLink->setGeometry(0, 279, 493, 15);
+    websiteLink->setAlignment(Qt::AlignCenter);
+    websiteLink->setCursor(Qt::PointingHandCursor);
     QFont linkFont = pixelFont(13);
     linkFont.setUnderline(true);
-    Label5->setFont(linkFont);
-    setTextColour(Label5, QColor(0, 0, 128));
+    websiteLink->setFont(linkFont);
+    setTextColour(websiteLink, QColor(0, 0, 128));
 }
 
 void UpdateDialog::showEvent(QShowEvent* event)
@@ -142,105 +142,101 @@ void UpdateDialog::showEvent(QShowEvent* event)
     // Centred over the main window the first time; later showings leave it where it was.
     setAttribute(Qt::WA_Moved);
     if (!event->spontaneous())
-        FormShow();
+        prepareForShow();
 }
 
-void UpdateDialog::FormShow()
+void UpdateDialog::prepareForShow()
 {
-    SpeedButton1->setEnabled(true);
-    HeaderPanel1Label->clear();
+    checkButton->setEnabled(true);
+    progressCaption->clear();
     // No cache to clear: the dialog's requests never take an answer from a cache.
-    MemoInfo->clear();
-    SetProgress(0);
-    AppFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    ApplyTexts();
-    addInfoLine(kLocalVersionLabel + LocalVersion);
+    information->clear();
+    setProgress(0);
+    programFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    applyTexts();
+    addInfoLine(kLocalVersionLabel + localVersion);
 }
 
-void UpdateDialog::ApplyTexts()
+void UpdateDialog::applyTexts()
 {
-    addInfoLine(IsOnline() ? QStringLiteral("Online") : QStringLiteral("!******  Offline *****!"));
-    Label5->setText(update::websiteHost());
-    SpeedButton1->setText(kCheckCaption);
-    SpeedButton2->setText(kCloseCaption);
+    addInfoLine(OnlineState::isOnline() ? QStringLiteral("Online")
+                                        : QStringLiteral("!******  Offline *****!"));
+    websiteLink->setText(update::websiteHost());
+    checkButton->setText(kCheckCaption);
+    cancelButton->setText(kCloseCaption);
 }
 
-bool UpdateDialog::IsOnline() const
-{
-    return OnlineState::isOnline();
-}
-
-void UpdateDialog::SetProgress(int percent)
+void UpdateDialog::setProgress(int percent)
 {
     // 99 counts as complete.
     if (percent >= 99)
         percent = 100;
     if (percent < 0)
         percent = 0;
-    const float pixelsPerPercent = float(HeaderPanel1->width()) / 100.0f;
+    const float pixelsPerPercent = float(progressTrack->width()) / 100.0f;
     const int width = static_cast<int>(std::nearbyint(float(percent) * pixelsPerPercent));
-    Balken->resize(width, Balken->height());
-    Balken->setColours(kProgressStart, kProgressEnd);
+    progressBar->resize(width, progressBar->height());
+    progressBar->setColours(kProgressStart, kProgressEnd);
 }
 
-QString UpdateDialog::PostUpdateRequest()
+QString UpdateDialog::postUpdateRequest()
 {
     const QString ipAddress = update::localIpv4Address();
     const QString date = shortDateText(Clock::today());
-    if (!IsOnline()) {
+    if (!OnlineState::isOnline()) {
         MessageDialogs::show({MessageIcon::Warning, QStringLiteral("Updater"),
                               kNoConnectionWhenSending, MessageButtons::Ok, std::nullopt});
         return {};
     }
     const QString body =
-        update::fullUpdateRequestBody(AppFileName.toLower(), UserName, ipAddress, date);
-    const QString answer = IdHTTP1.postUpdateRequest(body);
+        update::fullUpdateRequestBody(programFileName.toLower(), userName, ipAddress, date);
+    const QString answer = m_http.postUpdateRequest(body);
     if (answer.isEmpty())
         setBusyCursor(false);
     return answer;
 }
 
-qint64 UpdateDialog::GetRemoteFileSize(const QString& address)
+qint64 UpdateDialog::remoteFileSize(const QString& address)
 {
     // A size the server does not declare is no size: the download cannot be checked for
     // completeness, so it is treated like a failed size request.
-    return std::max<qint64>(0, IdHTTP1.fileSize(address));
+    return std::max<qint64>(0, m_http.fileSize(address));
 }
 
-update::UpdateOffer UpdateDialog::CheckForUpdate()
+update::UpdateOffer UpdateDialog::checkForUpdate()
 {
-    Memo1->clear();
-    const QString answerText = PostUpdateRequest();
+    answerLines->clear();
+    const QString answerText = postUpdateRequest();
     setBusyCursor(false);
     const Expected<update::UpdateAnswerEvaluation> evaluation = update::evaluateUpdateAnswer(
-        answerText, LocalVersion, m_serverHost,
-        [this](const QString& address) { return GetRemoteFileSize(address); });
+        answerText, localVersion, m_serverHost,
+        [this](const QString& address) { return remoteFileSize(address); });
     if (!evaluation) {
         reportUnhandledError(evaluation.error().text());
         return update::UpdateOffer::None;
     }
-    Memo1->setPlainText(evaluation->answerLines.join(QLatin1Char('\n')));
-    SetupFileName = evaluation->setupFileName;
-    DownloadUrl = evaluation->downloadAddress;
+    answerLines->setPlainText(evaluation->answerLines.join(QLatin1Char('\n')));
+    setupFileName = evaluation->setupFileName;
+    downloadUrl = evaluation->downloadAddress;
     for (const QString& line : evaluation->infoLines)
         addInfoLine(line);
     return evaluation->offer;
 }
 
-void UpdateDialog::BitBtn1Click()
+void UpdateDialog::offerUpdate()
 {
-    if (!IsOnline()) {
+    if (!OnlineState::isOnline()) {
         MessageDialogs::showError(kNoConnection);
         return;
     }
     addInfoLine(kSearching);
     setBusyCursor(true);
-    switch (CheckForUpdate()) {
+    switch (checkForUpdate()) {
     case update::UpdateOffer::None:
         return;
     case update::UpdateOffer::Download:
         if (MessageDialogs::confirm(kDownloadQuestion))
-            DownloadSetup();
+            downloadSetup();
         return;
     case update::UpdateOffer::DownloadAnyway:
         break;
@@ -249,14 +245,14 @@ void UpdateDialog::BitBtn1Click()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         place.setX(screen->geometry().width() / 2 - 150);
     if (MessageDialogs::confirm(kDownloadAnywayQuestion, place))
-        DownloadSetup();
+        downloadSetup();
 }
 
-void UpdateDialog::BitBtn2Click()
+void UpdateDialog::reject()
 {
     setBusyCursor(false);
-    AbortRequested = true;
-    if (!Downloading) {
+    abortRequested = true;
+    if (!downloading) {
         QDialog::reject();
         return;
     }
@@ -265,19 +261,14 @@ void UpdateDialog::BitBtn2Click()
         m_download->stop();
 }
 
-void UpdateDialog::Label5Click()
+void UpdateDialog::openWebsite()
 {
     Shell::openUrl(update::websiteAddress());
 }
 
-void UpdateDialog::reject()
-{
-    BitBtn2Click();
-}
-
 void UpdateDialog::addInfoLine(const QString& line)
 {
-    MemoInfo->appendPlainText(shortenLongLines(line));
+    information->appendPlainText(shortenLongLines(line));
 }
 
 void UpdateDialog::setBusyCursor(bool busy)

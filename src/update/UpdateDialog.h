@@ -37,47 +37,46 @@ public:
                           const QString& serverHost = update::updateServerHost());
     ~UpdateDialog() override;
 
-    QLabel* Label1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr; // hidden: the lines of the last answer
-    QPlainTextEdit* MemoInfo = nullptr;
-    GradientFill* HeaderPanel1 = nullptr;
-    QLabel* HeaderPanel1Label = nullptr;
-    GradientFill* Balken = nullptr;
-    QLabel* LabelDown = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    GradientFill* JvGradient1 = nullptr;
-    LinkLabel* Label5 = nullptr;
+    QLabel* heading = nullptr;
+    QPlainTextEdit* answerLines = nullptr; // hidden: the lines of the last answer
+    QPlainTextEdit* information = nullptr;
+    GradientFill* progressTrack = nullptr;
+    QLabel* progressCaption = nullptr;
+    GradientFill* progressBar = nullptr;
+    QLabel* downloadCaption = nullptr;
+    QToolButton* checkButton = nullptr;
+    QToolButton* cancelButton = nullptr;
+    GradientFill* background = nullptr;
+    LinkLabel* websiteLink = nullptr;
 
     // Set by the main window before each showing.
-    QString LocalVersion;
-    QString UserName;
+    QString localVersion;
+    QString userName;
     // The key that signs setups: this build's, unless a test names another.
-    QString SetupSigningKey;
+    QString setupSigningKey;
 
     // State of the last check and download; it survives between showings.
-    bool Downloading = false;
-    bool AbortRequested = false;
-    QString SetupFileName;
-    QString DownloadUrl;
-    QString AppFileName;
+    bool downloading = false;
+    bool abortRequested = false;
+    QString setupFileName;
+    QString downloadUrl;
+    QString programFileName;
 
-    void FormShow();
-    void ApplyTexts();
-    bool IsOnline() const;
-    void SetProgress(int percent);
-    QString PostUpdateRequest();
-    qint64 GetRemoteFileSize(const QString& address);
+    void prepareForShow();
+    void applyTexts();
+    void setProgress(int percent);
+    QString postUpdateRequest();
+    qint64 remoteFileSize(const QString& address);
     // Asks the server and fills the information box; gives the question to ask next.
-    update::UpdateOffer CheckForUpdate();
-    void DownloadSetup();
-    Expected<update::DownloadReport> DownloadFile(const QString& address,
+    update::UpdateOffer checkForUpdate();
+    void downloadSetup();
+    Expected<update::DownloadReport> downloadFile(const QString& address,
                                                   const QString& targetPath);
-    bool RunFile(const QString& path);
+    bool runSetup(const QString& path);
 
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void Label5Click();
+    // The check button: asks the server and offers what it has.
+    void offerUpdate();
+    void openWebsite();
 
 Q_SIGNALS:
     // A downloaded setup has been started: the program is to end at once, without its main
@@ -85,7 +84,8 @@ Q_SIGNALS:
     void setupStarted();
 
 public Q_SLOTS:
-    // Escape and the window's close button act like SpeedButton2.
+    // The cancel button, Escape and the window's close button: during a download they stop it,
+    // otherwise they close the dialog.
     void reject() override;
 
 protected:
@@ -99,7 +99,7 @@ private:
     void setBusyCursor(bool busy);
 
     QString m_serverHost;
-    update::UpdateHttpClient IdHTTP1;
+    update::UpdateHttpClient m_http;
     update::SetupDownload* m_download = nullptr; // the download that Stop ends, while one runs
     bool m_busyCursor = false;
 };

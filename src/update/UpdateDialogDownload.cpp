@@ -16,9 +16,9 @@ namespace zorvik {
 
 using namespace update::texts;
 
-void UpdateDialog::DownloadSetup()
+void UpdateDialog::downloadSetup()
 {
-    SpeedButton1->setEnabled(false);
+    checkButton->setEnabled(false);
     // Never into the program's folder, where a library or a qt.conf would be loaded at the next
     // start: every download waits in a folder of the user's own until its signature is checked.
     if (const std::optional<QString> folder = stagingFolder())
@@ -26,14 +26,14 @@ void UpdateDialog::DownloadSetup()
     else
         reportUnhandledError(kNoStagingFolder);
     setBusyCursor(false);
-    SpeedButton2->setEnabled(true);
-    AbortRequested = false;
+    cancelButton->setEnabled(true);
+    abortRequested = false;
 }
 
 void UpdateDialog::downloadInto(const QString& folder)
 {
-    const QString targetPath = QDir(folder).filePath(SetupFileName);
-    const Expected<update::DownloadReport> report = DownloadFile(DownloadUrl, targetPath);
+    const QString targetPath = QDir(folder).filePath(setupFileName);
+    const Expected<update::DownloadReport> report = downloadFile(downloadUrl, targetPath);
     if (!report) {
         reportUnhandledError(report.error().text());
         return;
@@ -46,34 +46,34 @@ void UpdateDialog::downloadInto(const QString& folder)
         QDialog::reject();
         return;
     }
-    if (MessageDialogs::confirm(kDownloadedRun) && RunFile(targetPath))
+    if (MessageDialogs::confirm(kDownloadedRun) && runSetup(targetPath))
         Q_EMIT setupStarted();
     else
         addInfoLine(kKeptFile + QDir::toNativeSeparators(targetPath));
 }
 
-Expected<update::DownloadReport> UpdateDialog::DownloadFile(const QString& address,
+Expected<update::DownloadReport> UpdateDialog::downloadFile(const QString& address,
                                                             const QString& targetPath)
 {
-    Downloading = true;
-    SpeedButton2->setText(kStopCaption);
-    AbortRequested = false;
-    update::SetupDownload download(IdHTTP1, address, targetPath, programTitle());
-    download.onProgress = [this](int percent) { SetProgress(percent); };
+    downloading = true;
+    cancelButton->setText(kStopCaption);
+    abortRequested = false;
+    update::SetupDownload download(m_http, address, targetPath, programTitle());
+    download.onProgress = [this](int percent) { setProgress(percent); };
     m_download = &download;
     const Expected<update::SetupDownload::Result> result = download.run();
     m_download = nullptr;
-    Downloading = false;
-    SpeedButton2->setText(kCloseCaption);
+    downloading = false;
+    cancelButton->setText(kCloseCaption);
     if (!result)
         return result.error();
-    return update::downloadReport(*result, AbortRequested, download.size(),
+    return update::downloadReport(*result, abortRequested, download.size(),
                                   download.elapsedMilliseconds());
 }
 
-bool UpdateDialog::RunFile(const QString& path)
+bool UpdateDialog::runSetup(const QString& path)
 {
-    const update::SetupLaunch launch = update::launchSetup(path, SetupSigningKey);
+    const update::SetupLaunch launch = update::launchSetup(path, setupSigningKey);
     if (launch == update::SetupLaunch::SignatureNotConfirmed)
         addInfoLine(kSignatureNotConfirmed);
     return launch == update::SetupLaunch::Started;

@@ -83,8 +83,9 @@ void AboutBoxTest::labelsThatAreNoLinksOpenNothing()
     ShellRecorder shell;
     AboutBox box;
     box.show();
-    for (QWidget* label : {static_cast<QWidget*>(box.Label1), static_cast<QWidget*>(box.Label8),
-                           static_cast<QWidget*>(box.LabelVersion)})
+    for (QWidget* label :
+         {static_cast<QWidget*>(box.productTitle), static_cast<QWidget*>(box.donationAppeal),
+          static_cast<QWidget*>(box.version)})
         QTest::mouseClick(label, Qt::LeftButton);
     QVERIFY(shell.openedUrls.isEmpty());
 }
@@ -92,12 +93,13 @@ void AboutBoxTest::labelsThatAreNoLinksOpenNothing()
 void AboutBoxTest::linksShowThePointingHand()
 {
     AboutBox box;
-    for (QWidget* link : {static_cast<QWidget*>(box.Image1), static_cast<QWidget*>(box.Label5),
-                          static_cast<QWidget*>(box.ImageD), static_cast<QWidget*>(box.ImageE)})
+    for (QWidget* link :
+         {static_cast<QWidget*>(box.logoLink), static_cast<QWidget*>(box.websiteLink),
+          static_cast<QWidget*>(box.donationLink), static_cast<QWidget*>(box.largeDonationLink)})
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     // Elsewhere the arrow stays.
     QCOMPARE(box.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(box.Label1->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(box.productTitle->cursor().shape(), Qt::ArrowCursor);
 }
 
 void AboutBoxTest::everyShowingHidesTheSecondDonationPicture()
@@ -105,10 +107,10 @@ void AboutBoxTest::everyShowingHidesTheSecondDonationPicture()
     AboutBox box;
     for (int showing = 0; showing < 2; ++showing) {
         box.show();
-        QVERIFY(!box.ImageE->isVisible());
-        QVERIFY(box.ImageD->isVisible());
-        box.ImageE->show();
-        box.ImageD->hide();
+        QVERIFY(!box.largeDonationLink->isVisible());
+        QVERIFY(box.donationLink->isVisible());
+        box.largeDonationLink->show();
+        box.donationLink->hide();
         box.hide();
     }
 }
@@ -116,7 +118,7 @@ void AboutBoxTest::everyShowingHidesTheSecondDonationPicture()
 void AboutBoxTest::okAndEnterCloseTheBox()
 {
     AboutBox box;
-    QCOMPARE(execAnswering(box, [&box] { QTest::mouseClick(box.BitBtn1, Qt::LeftButton); }),
+    QCOMPARE(execAnswering(box, [&box] { QTest::mouseClick(box.okButton, Qt::LeftButton); }),
              int(QDialog::Accepted));
     QCOMPARE(execAnswering(box, [&box] { QTest::keyClick(&box, Qt::Key_Return); }),
              int(QDialog::Accepted));

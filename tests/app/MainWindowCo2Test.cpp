@@ -18,9 +18,9 @@ const QString kInvalidInput = QStringLiteral("Ungültige Km- oder Literangaben")
 
 void enter(MainWindow& w, const QString& fuel, const QString& consumption, const QString& mileage)
 {
-    w.ComboBox1->setCurrentText(fuel);
-    w.EditVerbrauch->setText(consumption);
-    w.EditLauf->setText(mileage);
+    w.fuelType->setCurrentText(fuel);
+    w.consumption->setText(consumption);
+    w.mileage->setText(mileage);
 }
 
 } // namespace
@@ -67,16 +67,18 @@ private Q_SLOTS:
         MainWindowFixture f;
         MainWindow& w = *f.window;
         enter(w, fuel, consumption, mileage);
-        QTest::mouseClick(w.SpeedButton3, Qt::LeftButton);
+        QTest::mouseClick(w.co2SummaryButton, Qt::LeftButton);
 
-        QCOMPARE(w.EditCO2->text(), perKm);
-        QCOMPARE(w.EditCOtotal->text(), total);
-        QCOMPARE(w.LabelGramm->text(), unit);
-        QVERIFY(f.mess->isVisible());
-        QVERIFY(!f.mess->isModal());
-        QCOMPARE((QStringList{f.mess->Em1->text(), f.mess->Em2->text(), f.mess->Em3->text()}),
-                 summary);
-        QCOMPARE(f.mess->LabelCo->text(), perKm);
+        QCOMPARE(w.co2PerKm->text(), perKm);
+        QCOMPARE(w.co2PerYear->text(), total);
+        QCOMPARE(w.co2PerYearUnit->text(), unit);
+        QVERIFY(f.summary->isVisible());
+        QVERIFY(!f.summary->isModal());
+        QCOMPARE(
+            (QStringList{f.summary->co2After10000Km->text(), f.summary->co2After50000Km->text(),
+                         f.summary->co2After100000Km->text()}),
+            summary);
+        QCOMPARE(f.summary->co2PerKm->text(), perKm);
         QVERIFY(f.messages.requests.isEmpty());
     }
 
@@ -85,36 +87,36 @@ private Q_SLOTS:
         MainWindowFixture f;
         MainWindow& w = *f.window;
         enter(w, QStringLiteral("Diesel"), QStringLiteral("5,7"), QStringLiteral("15000"));
-        QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
-        QCOMPARE(w.EditCO2->text(), QStringLiteral("151"));
-        QVERIFY(!f.mess->isVisible());
+        QTest::mouseClick(w.calculateCo2Button, Qt::LeftButton);
+        QCOMPARE(w.co2PerKm->text(), QStringLiteral("151"));
+        QVERIFY(!f.summary->isVisible());
 
-        QTest::mouseClick(w.SpeedButton3, Qt::LeftButton);
-        QVERIFY(f.mess->isVisible());
+        QTest::mouseClick(w.co2SummaryButton, Qt::LeftButton);
+        QVERIFY(f.summary->isVisible());
         // A run from the other button leaves the open summary as it was.
-        w.EditVerbrauch->setText(QStringLiteral("8"));
-        QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
-        QCOMPARE(w.EditCO2->text(), QStringLiteral("212"));
-        QCOMPARE(f.mess->LabelCo->text(), QStringLiteral("151"));
-        QCOMPARE(f.mess->Em3->text(), QStringLiteral("15,1 t"));
+        w.consumption->setText(QStringLiteral("8"));
+        QTest::mouseClick(w.calculateCo2Button, Qt::LeftButton);
+        QCOMPARE(w.co2PerKm->text(), QStringLiteral("212"));
+        QCOMPARE(f.summary->co2PerKm->text(), QStringLiteral("151"));
+        QCOMPARE(f.summary->co2After100000Km->text(), QStringLiteral("15,1 t"));
 
-        QTest::mouseClick(f.mess->Button1, Qt::LeftButton);
-        QVERIFY(!f.mess->isVisible());
+        QTest::mouseClick(f.summary->closeButton, Qt::LeftButton);
+        QVERIFY(!f.summary->isVisible());
     }
 
     void missingInputWarnsAndChangesNothing()
     {
         MainWindowFixture f;
         MainWindow& w = *f.window;
-        w.EditCO2->setText(QStringLiteral("99"));
+        w.co2PerKm->setText(QStringLiteral("99"));
         enter(w, QStringLiteral("Diesel"), QStringLiteral("5"), QStringLiteral("100"));
-        w.ComboBox1->setCurrentIndex(-1);
-        QTest::mouseClick(w.SpeedButton3, Qt::LeftButton);
+        w.fuelType->setCurrentIndex(-1);
+        QTest::mouseClick(w.co2SummaryButton, Qt::LeftButton);
         QCOMPARE(f.messages.texts(), QStringList{kMissingInput});
         QCOMPARE(f.messages.requests[0].icon, MessageIcon::Warning);
-        QCOMPARE(w.EditCO2->text(), QStringLiteral("99"));
-        QVERIFY(w.EditCOtotal->text().isEmpty());
-        QVERIFY(!f.mess->isVisible());
+        QCOMPARE(w.co2PerKm->text(), QStringLiteral("99"));
+        QVERIFY(w.co2PerYear->text().isEmpty());
+        QVERIFY(!f.summary->isVisible());
     }
 
     void invalidNumbersAreReported_data()
@@ -135,13 +137,13 @@ private Q_SLOTS:
         QFETCH(QString, perKm);
         MainWindowFixture f;
         MainWindow& w = *f.window;
-        w.EditCO2->setText(QStringLiteral("99"));
-        w.EditCOtotal->setText(QStringLiteral("1,0"));
+        w.co2PerKm->setText(QStringLiteral("99"));
+        w.co2PerYear->setText(QStringLiteral("1,0"));
         enter(w, QStringLiteral("Benzin"), consumption, mileage);
-        QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(w.calculateCo2Button, Qt::LeftButton);
         QCOMPARE(f.messages.texts(), QStringList{kInvalidInput});
-        QCOMPARE(w.EditCO2->text(), perKm);
-        QCOMPARE(w.EditCOtotal->text(), QStringLiteral("1,0"));
+        QCOMPARE(w.co2PerKm->text(), perKm);
+        QCOMPARE(w.co2PerYear->text(), QStringLiteral("1,0"));
     }
 
     void enteringTheBlankYearlyFieldComputes()
@@ -150,21 +152,21 @@ private Q_SLOTS:
         MainWindow& w = *f.window;
         w.activateWindow();
         enter(w, QStringLiteral("Diesel"), QStringLiteral("5,7"), QStringLiteral("15000"));
-        QTest::mouseClick(w.EditCOtotal, Qt::LeftButton); // the user moves in
-        QCOMPARE(w.EditCOtotal->text(), QStringLiteral("2,3"));
-        QVERIFY(!f.mess->isVisible());
+        QTest::mouseClick(w.co2PerYear, Qt::LeftButton); // the user moves in
+        QCOMPARE(w.co2PerYear->text(), QStringLiteral("2,3"));
+        QVERIFY(!f.summary->isVisible());
 
         // With text in it, entering does nothing.
-        w.EditVerbrauch->setFocus();
-        w.EditVerbrauch->setText(QStringLiteral("8"));
-        QTest::mouseClick(w.EditCOtotal, Qt::LeftButton); // the user moves in
-        QCOMPARE(w.EditCO2->text(), QStringLiteral("151"));
+        w.consumption->setFocus();
+        w.consumption->setText(QStringLiteral("8"));
+        QTest::mouseClick(w.co2PerYear, Qt::LeftButton); // the user moves in
+        QCOMPARE(w.co2PerKm->text(), QStringLiteral("151"));
 
         // Blank and without a consumption, the calculation's warning appears.
-        w.EditVerbrauch->setFocus();
-        w.EditVerbrauch->clear();
-        w.EditCOtotal->clear();
-        QTest::mouseClick(w.EditCOtotal, Qt::LeftButton); // the user moves in
+        w.consumption->setFocus();
+        w.consumption->clear();
+        w.co2PerYear->clear();
+        QTest::mouseClick(w.co2PerYear, Qt::LeftButton); // the user moves in
         QCOMPARE(f.messages.texts(), QStringList{kMissingInput});
     }
 };

@@ -91,52 +91,52 @@ private Q_SLOTS:
     void dialogsStartInTheDataFolder()
     {
         FileDialogAnswerer dialogs; // cancels both
-        for (QAction* item : {m_form->Open1, m_form->Speichern1, m_form->Drucken2})
+        for (QAction* item : {m_form->openAction, m_form->saveAction, m_form->printAction})
             QVERIFY(item->isEnabled());
-        m_form->Speichern1->trigger();
-        m_form->Open1->trigger();
+        m_form->saveAction->trigger();
+        m_form->openAction->trigger();
 
         QCOMPARE(dialogs.requests.size(), 2);
         const FileDialogRequest save = dialogs.requests[0];
         QCOMPARE(save.mode, FileDialogMode::Save);
-        QCOMPARE(save.folder, m_form->DataFolder);
+        QCOMPARE(save.folder, m_form->dataFolder);
         QCOMPARE(save.proposedName, QStringLiteral("untitled.txt"));
         QCOMPARE(save.filter, QStringLiteral("TXT (*.txt)"));
         const FileDialogRequest open = dialogs.requests[1];
         QCOMPARE(open.mode, FileDialogMode::Open);
-        QCOMPARE(open.folder, m_form->DataFolder);
+        QCOMPARE(open.folder, m_form->dataFolder);
         QCOMPARE(open.filter, QStringLiteral("text (*.txt)"));
-        QVERIFY(m_form->DataFolder.endsWith(QStringLiteral("/melvast/")));
-        QVERIFY(QDir(m_form->DataFolder).exists());
-        QVERIFY(m_form->CurrentVehicleFile.isEmpty());
-        QVERIFY(QDir(m_form->DataFolder).entryList(QDir::Files).isEmpty());
+        QVERIFY(m_form->dataFolder.endsWith(QStringLiteral("/melvast/")));
+        QVERIFY(QDir(m_form->dataFolder).exists());
+        QVERIFY(m_form->currentVehicleFile.isEmpty());
+        QVERIFY(QDir(m_form->dataFolder).entryList(QDir::Files).isEmpty());
     }
 
     void savesAndOpensAFreshWindow()
     {
         const QString path = m_dir->filePath(QStringLiteral("fresh.txt"));
-        const QString month = m_form->EditMonat->currentText();
-        const QString year = m_form->EditJahr->text();
+        const QString month = m_form->registrationMonthList->currentText();
+        const QString year = m_form->registrationYear->text();
         save(path);
 
-        QCOMPARE(m_form->CurrentVehicleFile, path);
+        QCOMPARE(m_form->currentVehicleFile, path);
         QCOMPARE(readAll(path),
                  QStringLiteral(" \r\n%1\r\n%2\r\n \r\n \r\nDiesel\r\nEuro 4\r\n \r\n0\r\n "
                                 "\r\n0\r\n \r\n")
                      .arg(month, year)
                      .toLatin1());
 
-        m_form->ButtonNeuClick();
+        m_form->clearVehicle();
         open(path);
-        QCOMPARE(m_form->EditMonat->currentText(), month);
-        QCOMPARE(m_form->RegistrationMonth, m_form->EditMonat->currentIndex() + 1);
-        QCOMPARE(m_form->EditJahr->text(), year);
-        QCOMPARE(m_form->EditCcm->text(), QStringLiteral("0"));
-        QCOMPARE(m_form->EditGewicht->text(), QStringLiteral("0"));
-        QCOMPARE(m_form->ComboBox1->currentText(), QStringLiteral("Diesel"));
-        QCOMPARE(m_form->ComboBox2->currentText(), QStringLiteral("Euro 4"));
-        for (QLineEdit* edit : {m_form->EditKennzeichen, m_form->EditHersteller, m_form->EditTyp,
-                                m_form->EditLauf, m_form->EditVerbrauch})
+        QCOMPARE(m_form->registrationMonthList->currentText(), month);
+        QCOMPARE(m_form->registrationMonth, m_form->registrationMonthList->currentIndex() + 1);
+        QCOMPARE(m_form->registrationYear->text(), year);
+        QCOMPARE(m_form->displacement->text(), QStringLiteral("0"));
+        QCOMPARE(m_form->weight->text(), QStringLiteral("0"));
+        QCOMPARE(m_form->fuelType->currentText(), QStringLiteral("Diesel"));
+        QCOMPARE(m_form->emissionNorm->currentText(), QStringLiteral("Euro 4"));
+        for (QLineEdit* edit : {m_form->plate, m_form->maker, m_form->vehicleType, m_form->mileage,
+                                m_form->consumption})
             QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
     }
 
@@ -147,29 +147,29 @@ private Q_SLOTS:
         save(path);
         QCOMPARE(readAll(path), kExampleFile);
 
-        m_form->ButtonNeuClick();
-        m_form->ComboBox1->setCurrentIndex(2);
-        m_form->ComboBox2->setCurrentIndex(0);
-        m_form->Edit1->setText(QStringLiteral("99,00"));
+        m_form->clearVehicle();
+        m_form->fuelType->setCurrentIndex(2);
+        m_form->emissionNorm->setCurrentIndex(0);
+        m_form->taxResult->setText(QStringLiteral("99,00"));
         open(path);
 
-        QCOMPARE(m_form->EditKennzeichen->text(), QStringLiteral("B-AB 123"));
-        QCOMPARE(m_form->EditMonat->currentText(), QStringLiteral("März"));
-        QCOMPARE(m_form->RegistrationMonth, 3);
-        QCOMPARE(m_form->EditJahr->text(), QStringLiteral("2015"));
-        QCOMPARE(m_form->EditHersteller->text(), QStringLiteral("VW"));
-        QCOMPARE(m_form->EditTyp->text(), QStringLiteral("Golf"));
-        QCOMPARE(m_form->ComboBox1->currentText(), QStringLiteral("Diesel"));
-        QCOMPARE(m_form->ComboBox2->currentText(), QStringLiteral("Euro 6"));
-        QCOMPARE(m_form->EditVerbrauch->text(), QStringLiteral("4,5"));
-        QCOMPARE(m_form->EditGewicht->text(), QStringLiteral("1800"));
-        QCOMPARE(m_form->EditLauf->text(), QStringLiteral("15000"));
-        QCOMPARE(m_form->EditCcm->text(), QStringLiteral("1598"));
+        QCOMPARE(m_form->plate->text(), QStringLiteral("B-AB 123"));
+        QCOMPARE(m_form->registrationMonthList->currentText(), QStringLiteral("März"));
+        QCOMPARE(m_form->registrationMonth, 3);
+        QCOMPARE(m_form->registrationYear->text(), QStringLiteral("2015"));
+        QCOMPARE(m_form->maker->text(), QStringLiteral("VW"));
+        QCOMPARE(m_form->vehicleType->text(), QStringLiteral("Golf"));
+        QCOMPARE(m_form->fuelType->currentText(), QStringLiteral("Diesel"));
+        QCOMPARE(m_form->emissionNorm->currentText(), QStringLiteral("Euro 6"));
+        QCOMPARE(m_form->consumption->text(), QStringLiteral("4,5"));
+        QCOMPARE(m_form->weight->text(), QStringLiteral("1800"));
+        QCOMPARE(m_form->mileage->text(), QStringLiteral("15000"));
+        QCOMPARE(m_form->displacement->text(), QStringLiteral("1598"));
         // The mileage brings the CO2 values back; the tax result stays as it was.
-        QCOMPARE(m_form->EditCO2->text(), QStringLiteral("119"));
-        QCOMPARE(m_form->EditCOtotal->text(), QStringLiteral("1,8"));
-        QCOMPARE(m_form->LabelGramm->text(), QStringLiteral("t"));
-        QCOMPARE(m_form->Edit1->text(), QStringLiteral("99,00"));
+        QCOMPARE(m_form->co2PerKm->text(), QStringLiteral("119"));
+        QCOMPARE(m_form->co2PerYear->text(), QStringLiteral("1,8"));
+        QCOMPARE(m_form->co2PerYearUnit->text(), QStringLiteral("t"));
+        QCOMPARE(m_form->taxResult->text(), QStringLiteral("99,00"));
     }
 
     void opensFilesOfEveryShape_data()
@@ -216,13 +216,13 @@ private Q_SLOTS:
         QFETCH(int, fuelType);
         QFETCH(int, emissionNorm);
 
-        QTest::keyClicks(m_form->EditKennzeichen, QStringLiteral("alt"));
-        m_form->EditMonat->setCurrentIndex(4);
-        m_form->EditMonatSelect(4);
-        m_form->EditJahr->setText(QStringLiteral("1999"));
-        m_form->ComboBox1->setCurrentIndex(1);
-        m_form->ComboBox2->setCurrentIndex(1);
-        m_form->EditVerbrauch->setText(QStringLiteral("9,9"));
+        QTest::keyClicks(m_form->plate, QStringLiteral("alt"));
+        m_form->registrationMonthList->setCurrentIndex(4);
+        m_form->chooseRegistrationMonth(4);
+        m_form->registrationYear->setText(QStringLiteral("1999"));
+        m_form->fuelType->setCurrentIndex(1);
+        m_form->emissionNorm->setCurrentIndex(1);
+        m_form->consumption->setText(QStringLiteral("9,9"));
 
         const QString path = m_dir->filePath(QStringLiteral("shape.txt"));
         QVERIFY(writeAll(path, file));
@@ -230,14 +230,14 @@ private Q_SLOTS:
         open(path);
 
         QCOMPARE(messages.texts(), QStringList());
-        QCOMPARE(m_form->EditMonat->currentIndex(), monthIndex);
-        QCOMPARE(m_form->EditMonat->count(), 12);
-        QCOMPARE(m_form->RegistrationMonth, registrationMonth);
-        QCOMPARE(m_form->EditKennzeichen->text() + QLatin1Char('|') + m_form->EditJahr->text() +
-                     QLatin1Char('|') + m_form->EditVerbrauch->text(),
+        QCOMPARE(m_form->registrationMonthList->currentIndex(), monthIndex);
+        QCOMPARE(m_form->registrationMonthList->count(), 12);
+        QCOMPARE(m_form->registrationMonth, registrationMonth);
+        QCOMPARE(m_form->plate->text() + QLatin1Char('|') + m_form->registrationYear->text() +
+                     QLatin1Char('|') + m_form->consumption->text(),
                  texts);
-        QCOMPARE(m_form->ComboBox1->currentIndex(), fuelType);
-        QCOMPARE(m_form->ComboBox2->currentIndex(), emissionNorm);
+        QCOMPARE(m_form->fuelType->currentIndex(), fuelType);
+        QCOMPARE(m_form->emissionNorm->currentIndex(), emissionNorm);
     }
 
     void opensMarkedFilesAndSavesInTheirEncoding_data()
@@ -258,8 +258,8 @@ private Q_SLOTS:
         const QString path = m_dir->filePath(QStringLiteral("marked.txt"));
         QVERIFY(writeAll(path, mark + QByteArray(encoder.encode(content))));
         open(path);
-        QCOMPARE(m_form->EditMonat->currentText(), QStringLiteral("März"));
-        QCOMPARE(m_form->EditHersteller->text(), QStringLiteral("Müller"));
+        QCOMPARE(m_form->registrationMonthList->currentText(), QStringLiteral("März"));
+        QCOMPARE(m_form->maker->text(), QStringLiteral("Müller"));
 
         const QString copy = m_dir->filePath(QStringLiteral("copy.txt"));
         save(copy);
@@ -274,7 +274,7 @@ private Q_SLOTS:
     void savesTextOutsideTheAnsiCodePageAsUtf8()
     {
         fillExampleVehicle();
-        m_form->EditHersteller->setText(QStringLiteral("Łada"));
+        m_form->maker->setText(QStringLiteral("Łada"));
         const QString path = m_dir->filePath(QStringLiteral("lada.txt"));
         save(path);
         const QByteArray saved = readAll(path);
@@ -283,9 +283,9 @@ private Q_SLOTS:
         QVERIFY(saved.contains("\r\n\xC5\x81"
                                "ada\r\n"));
 
-        m_form->ButtonNeuClick();
+        m_form->clearVehicle();
         open(path);
-        QCOMPARE(m_form->EditHersteller->text(), QStringLiteral("Łada"));
+        QCOMPARE(m_form->maker->text(), QStringLiteral("Łada"));
     }
 
     void failedSaveLeavesTheOldFileIntact()
@@ -293,7 +293,7 @@ private Q_SLOTS:
         const QString path = m_dir->filePath(QStringLiteral("old.txt"));
         QVERIFY(writeAll(path, kExampleFile));
         fillExampleVehicle();
-        m_form->EditHersteller->setText(QStringLiteral("Volkswagen Nutzfahrzeuge"));
+        m_form->maker->setText(QStringLiteral("Volkswagen Nutzfahrzeuge"));
         MessageRecorder messages;
         {
             FileSizeLimit full(16);
@@ -327,7 +327,7 @@ private Q_SLOTS:
         QCOMPARE(messages.requests.size(), 1);
         QCOMPARE(messages.requests[0].caption, programTitle());
         QVERIFY(!messages.requests[0].text.isEmpty());
-        QCOMPARE(m_form->EditKennzeichen->text(), QStringLiteral("B-AB 123"));
+        QCOMPARE(m_form->plate->text(), QStringLiteral("B-AB 123"));
     }
 
     // Opening either would freeze the window or fill the memory.
@@ -361,18 +361,18 @@ private Q_SLOTS:
         open(path);
         QCOMPARE(messages.texts(), QStringList{message});
         QCOMPARE(messages.requests[0].caption, programTitle());
-        QCOMPARE(m_form->EditKennzeichen->text(), QStringLiteral("B-AB 123"));
+        QCOMPARE(m_form->plate->text(), QStringLiteral("B-AB 123"));
     }
 
     void printsTheWindowsFields()
     {
         fillExampleVehicle();
-        m_form->BitBtn4Click(nullptr);
-        m_form->Edit1->setText(QStringLiteral("190,00"));
+        m_form->calculateCo2(nullptr);
+        m_form->taxResult->setText(QStringLiteral("190,00"));
         PrintDialogAnswerer dialog;
         dialog.pdfPath = m_dir->filePath(QStringLiteral("sheet.pdf"));
         MessageRecorder messages;
-        m_form->Drucken2->trigger();
+        m_form->printAction->trigger();
 
         QCOMPARE(messages.texts(), QStringList());
         const QString text = pdfText(dialog.pdfPath);
@@ -415,27 +415,27 @@ private Q_SLOTS:
 private:
     void fillExampleVehicle()
     {
-        QTest::keyClicks(m_form->EditKennzeichen, QStringLiteral("b-ab 123"));
-        m_form->EditMonat->setCurrentIndex(2);
-        m_form->EditJahr->clear();
-        QTest::keyClicks(m_form->EditJahr, QStringLiteral("2015"));
-        QTest::keyClicks(m_form->EditHersteller, QStringLiteral("VW"));
-        QTest::keyClicks(m_form->EditTyp, QStringLiteral("Golf"));
-        m_form->ComboBox1->setCurrentIndex(0);
-        m_form->ComboBox2->setCurrentIndex(5);
-        QTest::keyClicks(m_form->EditVerbrauch, QStringLiteral("4,5"));
-        m_form->EditGewicht->clear();
-        QTest::keyClicks(m_form->EditGewicht, QStringLiteral("1800"));
-        QTest::keyClicks(m_form->EditLauf, QStringLiteral("15000"));
-        m_form->EditCcm->clear();
-        QTest::keyClicks(m_form->EditCcm, QStringLiteral("1598"));
+        QTest::keyClicks(m_form->plate, QStringLiteral("b-ab 123"));
+        m_form->registrationMonthList->setCurrentIndex(2);
+        m_form->registrationYear->clear();
+        QTest::keyClicks(m_form->registrationYear, QStringLiteral("2015"));
+        QTest::keyClicks(m_form->maker, QStringLiteral("VW"));
+        QTest::keyClicks(m_form->vehicleType, QStringLiteral("Golf"));
+        m_form->fuelType->setCurrentIndex(0);
+        m_form->emissionNorm->setCurrentIndex(5);
+        QTest::keyClicks(m_form->consumption, QStringLiteral("4,5"));
+        m_form->weight->clear();
+        QTest::keyClicks(m_form->weight, QStringLiteral("1800"));
+        QTest::keyClicks(m_form->mileage, QStringLiteral("15000"));
+        m_form->displacement->clear();
+        QTest::keyClicks(m_form->displacement, QStringLiteral("1598"));
     }
 
     void save(const QString& path)
     {
         FileDialogAnswerer dialogs;
         dialogs.answers.enqueue(path);
-        m_form->Speichern1->trigger();
+        m_form->saveAction->trigger();
         QCOMPARE(dialogs.requests.size(), 1);
     }
 
@@ -443,9 +443,9 @@ private:
     {
         FileDialogAnswerer dialogs;
         dialogs.answers.enqueue(path);
-        m_form->Open1->trigger();
+        m_form->openAction->trigger();
         QCOMPARE(dialogs.requests.size(), 1);
-        QCOMPARE(m_form->CurrentVehicleFile, path);
+        QCOMPARE(m_form->currentVehicleFile, path);
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -16,11 +16,11 @@ struct MainWindowFixture {
     ShellRecorder shell;
     MessageRecorder messages;
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
-    EmissionSummaryWindow* mess = new EmissionSummaryWindow(window.get());
+    EmissionSummaryWindow* summary = new EmissionSummaryWindow(window.get());
 
     MainWindowFixture()
     {
-        window->attachWindows({nullptr, nullptr, mess, nullptr});
+        window->attachWindows({nullptr, nullptr, summary, nullptr});
         window->move(100, 100);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

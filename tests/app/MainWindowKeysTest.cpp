@@ -55,18 +55,18 @@ void moveInto(MainWindow& w, QWidget* field, Way way)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         return;
     case Way::Click:
-        w.EditKennzeichen->setFocus();
+        w.plate->setFocus();
         QTest::mouseClick(field, Qt::LeftButton);
         return;
     case Way::Shortcut:
-        w.EditKennzeichen->setFocus();
+        w.plate->setFocus();
         field->setFocus(Qt::ShortcutFocusReason);
         return;
     case Way::MenuCloses:
         QTest::keyClick(field, Qt::Key_Menu);
-        QTRY_VERIFY(w.PopupMenu->isVisible());
-        QTest::keyClick(w.PopupMenu, Qt::Key_Escape);
-        QTRY_VERIFY(!w.PopupMenu->isVisible());
+        QTRY_VERIFY(w.popupMenu->isVisible());
+        QTest::keyClick(w.popupMenu, Qt::Key_Escape);
+        QTRY_VERIFY(!w.popupMenu->isVisible());
         return;
     case Way::WindowActivated: {
         QWidget other;
@@ -137,7 +137,7 @@ private Q_SLOTS:
         MainWindow& w = *f.window;
         QVERIFY(QTest::qWaitForWindowActive(&w));
         auto* edit = w.findChild<QLineEdit*>(field);
-        const QString typed = edit == w.EditCOtotal ? QString() : QStringLiteral("1598");
+        const QString typed = edit == w.co2PerYear ? QString() : QStringLiteral("1598");
         edit->setFocus();
         edit->setText(typed);
         FocusReasons focus(edit);
@@ -147,7 +147,7 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), edit);
         QVERIFY(!focus.reasons.isEmpty());
         QCOMPARE(focus.reasons.last(), reason);
-        if (edit == w.EditCOtotal)
+        if (edit == w.co2PerYear)
             QCOMPARE(f.messages.requests.size(), userMovedIn ? 1 : 0);
         else
             QCOMPARE(edit->text(), userMovedIn ? QString() : typed);
@@ -167,18 +167,18 @@ private Q_SLOTS:
         MainWindowFixture f;
         MainWindow& w = *f.window;
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.EditTyp->setFocus();
-        QTest::keyClick(w.EditTyp, key.key(), key.keyboardModifiers());
-        QTRY_VERIFY(w.PopupMenu->isVisible());
-        QCOMPARE(w.PopupMenu->pos(), w.pos() + QPoint(10, 40));
-        QTest::keyClick(w.PopupMenu, Qt::Key_Escape);
-        QTRY_VERIFY(!w.PopupMenu->isVisible());
+        w.vehicleType->setFocus();
+        QTest::keyClick(w.vehicleType, key.key(), key.keyboardModifiers());
+        QTRY_VERIFY(w.popupMenu->isVisible());
+        QCOMPARE(w.popupMenu->pos(), w.pos() + QPoint(10, 40));
+        QTest::keyClick(w.popupMenu, Qt::Key_Escape);
+        QTRY_VERIFY(!w.popupMenu->isVisible());
 
         // Alt that goes with another key is no menu key.
-        QTest::keyPress(w.EditTyp, Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyClick(w.EditTyp, Qt::Key_X, Qt::AltModifier);
-        QTest::keyRelease(w.EditTyp, Qt::Key_Alt);
-        QVERIFY(!w.PopupMenu->isVisible());
+        QTest::keyPress(w.vehicleType, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyClick(w.vehicleType, Qt::Key_X, Qt::AltModifier);
+        QTest::keyRelease(w.vehicleType, Qt::Key_Alt);
+        QVERIFY(!w.popupMenu->isVisible());
     }
 
     void menuItemsCarryTheirOwnAccelerators()
@@ -186,7 +186,7 @@ private Q_SLOTS:
         MainWindowFixture f;
         MainWindow& w = *f.window;
         QSet<QKeySequence> accelerators;
-        for (QAction* item : w.PopupMenu->actions()) {
+        for (QAction* item : w.popupMenu->actions()) {
             if (item->isSeparator())
                 continue;
             const QKeySequence accelerator = QKeySequence::mnemonic(item->text());
@@ -196,13 +196,13 @@ private Q_SLOTS:
         QCOMPARE(accelerators.size(), 8);
 
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::keyClick(w.EditKennzeichen, Qt::Key_Menu);
-        QTRY_VERIFY(w.PopupMenu->isVisible());
-        QTest::keyClick(w.PopupMenu, Qt::Key_H);
+        QTest::keyClick(w.plate, Qt::Key_Menu);
+        QTRY_VERIFY(w.popupMenu->isVisible());
+        QTest::keyClick(w.popupMenu, Qt::Key_H);
         QCOMPARE(f.shell.openedUrls.size(), 1);
-        QTest::keyClick(w.EditKennzeichen, Qt::Key_Menu);
-        QTRY_VERIFY(w.PopupMenu->isVisible());
-        QTest::keyClick(w.PopupMenu, Qt::Key_B);
+        QTest::keyClick(w.plate, Qt::Key_Menu);
+        QTRY_VERIFY(w.popupMenu->isVisible());
+        QTest::keyClick(w.popupMenu, Qt::Key_B);
         QVERIFY(!w.isVisible());
     }
 
@@ -214,7 +214,7 @@ private Q_SLOTS:
         testing::PrintDialogAnswerer printer;
         QVERIFY(QTest::qWaitForWindowActive(&w));
         for (QWidget* focus :
-             {static_cast<QWidget*>(w.EditCcm), static_cast<QWidget*>(w.ComboBox1)}) {
+             {static_cast<QWidget*>(w.displacement), static_cast<QWidget*>(w.fuelType)}) {
             focus->setFocus();
             QTest::keyClick(focus, Qt::Key_O, Qt::ControlModifier);
             QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
@@ -262,7 +262,7 @@ private Q_SLOTS:
 
         // The keyboard reaches them, and the focus shows.
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.EditKennzeichen->setFocus();
+        w.plate->setFocus();
         for (int stop = 0; stop < 30 && QApplication::focusWidget() != button; ++stop)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), button);
@@ -276,10 +276,10 @@ private Q_SLOTS:
     {
         MainWindowFixture f;
         MainWindow& w = *f.window;
-        w.EditVerbrauch->setText(QStringLiteral("5,7"));
-        w.EditLauf->setText(QStringLiteral("15000"));
-        QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
-        QCOMPARE(w.EditCOtotal->accessibleName(), QStringLiteral("CO2/Jahr, t"));
+        w.consumption->setText(QStringLiteral("5,7"));
+        w.mileage->setText(QStringLiteral("15000"));
+        QTest::mouseClick(w.calculateCo2Button, Qt::LeftButton);
+        QCOMPARE(w.co2PerYear->accessibleName(), QStringLiteral("CO2/Jahr, t"));
     }
 };
 

@@ -89,8 +89,8 @@ private:
     void choose(QComboBox* list, int index);
     void type(QLineEdit* edit, const QString& text);
     void enter(const Vehicle& vehicle);
-    void clickTax() { QTest::mouseClick(m_window->SpeedButton2, Qt::LeftButton); }
-    void clickOhneCent() { QTest::mouseClick(m_window->CheckBox1, Qt::LeftButton); }
+    void clickTax() { QTest::mouseClick(m_window->calculateTaxButton, Qt::LeftButton); }
+    void clickOhneCent() { QTest::mouseClick(m_window->withoutCents, Qt::LeftButton); }
 
     testing::ShellRecorder m_shell; // the window's start must not start the real checker
     std::unique_ptr<testing::MessageRecorder> m_messages;
@@ -129,14 +129,14 @@ void MainWindowTaxTest::type(QLineEdit* edit, const QString& text)
 
 void MainWindowTaxTest::enter(const Vehicle& vehicle)
 {
-    choose(m_window->ComboBox1, vehicle.fuel);
-    choose(m_window->ComboBox2, vehicle.norm);
-    choose(m_window->EditMonat, vehicle.month - 1);
-    type(m_window->EditJahr, vehicle.year);
-    type(m_window->EditCcm, vehicle.ccm);
-    type(m_window->EditCO2, vehicle.co2);
-    type(m_window->EditGewicht, vehicle.weight);
-    type(m_window->EditVerbrauch, vehicle.consumption);
+    choose(m_window->fuelType, vehicle.fuel);
+    choose(m_window->emissionNorm, vehicle.norm);
+    choose(m_window->registrationMonthList, vehicle.month - 1);
+    type(m_window->registrationYear, vehicle.year);
+    type(m_window->displacement, vehicle.ccm);
+    type(m_window->co2PerKm, vehicle.co2);
+    type(m_window->weight, vehicle.weight);
+    type(m_window->consumption, vehicle.consumption);
 }
 
 void MainWindowTaxTest::vehicles_data()
@@ -194,23 +194,23 @@ void MainWindowTaxTest::vehicles()
     enter(vehicle);
     QStringList shownBehindMessages;
     m_messages->onPresent = [&](const MessageRequest&) {
-        shownBehindMessages.append(m_window->Edit1->text());
+        shownBehindMessages.append(m_window->taxResult->text());
     };
 
-    QVERIFY(m_window->CheckBox1->isChecked());
+    QVERIFY(m_window->withoutCents->isChecked());
     clickTax();
-    QCOMPARE(m_window->Edit1->text(), withoutCents);
-    QCOMPARE(m_window->Edit1->toolTip(), explanation);
+    QCOMPARE(m_window->taxResult->text(), withoutCents);
+    QCOMPARE(m_window->taxResult->toolTip(), explanation);
     // A screen reader speaks it as the field's description.
-    QCOMPARE(m_window->Edit1->accessibleDescription(), explanation);
+    QCOMPARE(m_window->taxResult->accessibleDescription(), explanation);
 
     clickOhneCent();
-    QVERIFY(!m_window->CheckBox1->isChecked());
-    QCOMPARE(m_window->Edit1->text(), withCents);
-    QCOMPARE(m_window->Edit1->toolTip(), explanation);
+    QVERIFY(!m_window->withoutCents->isChecked());
+    QCOMPARE(m_window->taxResult->text(), withCents);
+    QCOMPARE(m_window->taxResult->toolTip(), explanation);
 
     clickOhneCent();
-    QCOMPARE(m_window->Edit1->text(), withoutCents);
+    QCOMPARE(m_window->taxResult->text(), withoutCents);
 
     // Electric cars get the note after each run, with the result already in place.
     if (vehicle.fuel == Elektro) {
@@ -257,7 +257,7 @@ void MainWindowTaxTest::electricNote()
     enter(car);
     clickTax();
 
-    QCOMPARE(m_window->Edit1->text(), QStringLiteral("50,-"));
+    QCOMPARE(m_window->taxResult->text(), QStringLiteral("50,-"));
     QCOMPARE(m_messages->texts(), QStringList{note});
     QCOMPARE(m_messages->requests.first().icon, MessageIcon::Information);
     QCOMPARE(m_messages->requests.first().caption, QStringLiteral("Informationen"));
@@ -272,8 +272,8 @@ void MainWindowTaxTest::co2ComputedFirstWhenBlank()
 
     clickTax();
     // 5 l Benzin per 100 km give 118.5 g/km, shown and taxed as 119.
-    QCOMPARE(m_window->EditCO2->text(), QStringLiteral("119"));
-    QCOMPARE(m_window->Edit1->text(), QStringLiteral("80,-"));
+    QCOMPARE(m_window->co2PerKm->text(), QStringLiteral("119"));
+    QCOMPARE(m_window->taxResult->text(), QStringLiteral("80,-"));
     QVERIFY(m_messages->requests.isEmpty());
 }
 
@@ -310,42 +310,42 @@ void MainWindowTaxTest::failures()
 
     enter(Vehicle{});
     clickTax();
-    const QString previous = m_window->Edit1->text();
-    const QString previousExplanation = m_window->Edit1->toolTip();
+    const QString previous = m_window->taxResult->text();
+    const QString previousExplanation = m_window->taxResult->toolTip();
     QCOMPARE(previous, QStringLiteral("102,-"));
 
     switch (fault) {
     case Fault::NoMonth:
         // What "Neu" leaves behind; here without emptying the result.
-        m_window->RegistrationMonth = -1;
+        m_window->registrationMonth = -1;
         break;
     case Fault::YearBlank:
-        type(m_window->EditJahr, QString());
+        type(m_window->registrationYear, QString());
         break;
     case Fault::Year1929:
-        type(m_window->EditJahr, QStringLiteral("1929"));
+        type(m_window->registrationYear, QStringLiteral("1929"));
         break;
     case Fault::DisplacementBlank:
-        type(m_window->EditCcm, QString());
+        type(m_window->displacement, QString());
         break;
     case Fault::DisplacementNotANumber:
         // Only digits can be typed; an opened file can bring anything.
-        m_window->EditCcm->setText(QStringLiteral("1,5"));
+        m_window->displacement->setText(QStringLiteral("1,5"));
         break;
     case Fault::Co2AndConsumptionMissing:
-        type(m_window->EditCO2, QString());
-        type(m_window->EditVerbrauch, QString());
+        type(m_window->co2PerKm, QString());
+        type(m_window->consumption, QString());
         break;
     case Fault::Co2WrongSeparator:
-        m_window->EditCO2->setText(QStringLiteral("115.5"));
+        m_window->co2PerKm->setText(QStringLiteral("115.5"));
         break;
     case Fault::WeightNotANumber:
-        choose(m_window->ComboBox1, Elektro);
-        m_window->EditGewicht->setText(QStringLiteral("2,5"));
+        choose(m_window->fuelType, Elektro);
+        m_window->weight->setText(QStringLiteral("2,5"));
         break;
     case Fault::YearAndDisplacement:
-        type(m_window->EditJahr, QStringLiteral("1929"));
-        type(m_window->EditCcm, QString());
+        type(m_window->registrationYear, QStringLiteral("1929"));
+        type(m_window->displacement, QString());
         break;
     }
     clickTax();
@@ -353,31 +353,31 @@ void MainWindowTaxTest::failures()
     QCOMPARE(m_messages->texts(), messages);
     QCOMPARE(m_messages->requests.last().icon, MessageIcon::Error);
     QCOMPARE(m_messages->requests.last().caption, QStringLiteral("Fehler"));
-    QCOMPARE(m_window->Edit1->text(), previous);
-    QCOMPARE(m_window->Edit1->toolTip(), previousExplanation);
+    QCOMPARE(m_window->taxResult->text(), previous);
+    QCOMPARE(m_window->taxResult->toolTip(), previousExplanation);
 }
 
 void MainWindowTaxTest::failureFromOhneCent()
 {
     enter(Vehicle{});
     clickTax();
-    type(m_window->EditCcm, QString());
+    type(m_window->displacement, QString());
 
     clickOhneCent();
     QCOMPARE(m_messages->texts(), QStringList{QStringLiteral("Bitte Hubraum angeben!")});
-    QCOMPARE(m_window->Edit1->text(), QStringLiteral("102,-"));
+    QCOMPARE(m_window->taxResult->text(), QStringLiteral("102,-"));
 }
 
 void MainWindowTaxTest::newEmptiesExplanation()
 {
     enter(Vehicle{});
     clickTax();
-    QVERIFY(!m_window->Edit1->toolTip().isEmpty());
+    QVERIFY(!m_window->taxResult->toolTip().isEmpty());
 
-    QTest::mouseClick(m_window->SpeedButton5, Qt::LeftButton);
-    QVERIFY(m_window->Edit1->text().isEmpty());
-    QVERIFY(m_window->Edit1->toolTip().isEmpty());
-    QVERIFY(m_window->Edit1->accessibleDescription().isEmpty());
+    QTest::mouseClick(m_window->newButton, Qt::LeftButton);
+    QVERIFY(m_window->taxResult->text().isEmpty());
+    QVERIFY(m_window->taxResult->toolTip().isEmpty());
+    QVERIFY(m_window->taxResult->accessibleDescription().isEmpty());
 }
 
 ZORVIK_GUI_TEST_MAIN(MainWindowTaxTest)

@@ -47,20 +47,21 @@ private Q_SLOTS:
         QCOMPARE(w.size(), QSize(367, 469));
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
         // This year and month, as the program's clock tells them.
-        QCOMPARE(w.EditJahr->text(), QStringLiteral("2031"));
-        QCOMPARE(w.EditMonat->currentIndex(), 2);
-        QCOMPARE(w.RegistrationMonth, 3);
-        for (QLineEdit* edit : {w.EditLauf, w.EditVerbrauch, w.EditCOtotal, w.EditCO2, w.Edit1})
+        QCOMPARE(w.registrationYear->text(), QStringLiteral("2031"));
+        QCOMPARE(w.registrationMonthList->currentIndex(), 2);
+        QCOMPARE(w.registrationMonth, 3);
+        for (QLineEdit* edit : {w.mileage, w.consumption, w.co2PerYear, w.co2PerKm, w.taxResult})
             QVERIFY(edit->text().isEmpty());
-        QCOMPARE(w.EditCcm->text(), QStringLiteral("0"));
-        QCOMPARE(w.EditGewicht->text(), QStringLiteral("0"));
-        QCOMPARE(w.ComboBox1->currentText(), QStringLiteral("Diesel"));
-        QCOMPARE(w.ComboBox2->currentText(), QStringLiteral("Euro 4"));
-        QVERIFY(w.CheckBox1->isChecked());
-        QCOMPARE(w.EditMonat->count(), 12);
-        QVERIFY(w.CurrentVehicleFile.isEmpty());
+        QCOMPARE(w.displacement->text(), QStringLiteral("0"));
+        QCOMPARE(w.weight->text(), QStringLiteral("0"));
+        QCOMPARE(w.fuelType->currentText(), QStringLiteral("Diesel"));
+        QCOMPARE(w.emissionNorm->currentText(), QStringLiteral("Euro 4"));
+        QVERIFY(w.withoutCents->isChecked());
+        QCOMPARE(w.registrationMonthList->count(), 12);
+        QVERIFY(w.currentVehicleFile.isEmpty());
         for (const QToolButton* button :
-             {w.Image1, w.Image2, w.Image3, w.SpeedButton1, w.SpeedButton2, w.SpeedButton3})
+             {w.menuButton, w.closeButton, w.minimiseButton, w.calculateCo2Button,
+              w.calculateTaxButton, w.co2SummaryButton})
             QVERIFY2(showsAPicture(button->icon().pixmap(button->iconSize())),
                      qPrintable(button->objectName()));
     }
@@ -138,36 +139,36 @@ private Q_SLOTS:
     {
         MainWindowFixture f;
         MainWindow& w = *f.window;
-        w.ComboBox1->setCurrentIndex(1);
-        w.ComboBox2->setCurrentIndex(5);
-        w.CheckBox1->setChecked(false);
-        for (QLineEdit* edit : {w.EditKennzeichen, w.EditHersteller, w.EditTyp, w.EditLauf,
-                                w.EditVerbrauch, w.EditCOtotal, w.EditCO2, w.Edit1})
+        w.fuelType->setCurrentIndex(1);
+        w.emissionNorm->setCurrentIndex(5);
+        w.withoutCents->setChecked(false);
+        for (QLineEdit* edit : {w.plate, w.maker, w.vehicleType, w.mileage, w.consumption,
+                                w.co2PerYear, w.co2PerKm, w.taxResult})
             edit->setText(QStringLiteral("1"));
-        QTest::mouseClick(w.SpeedButton5, Qt::LeftButton);
+        QTest::mouseClick(w.newButton, Qt::LeftButton);
 
         for (QLineEdit* edit :
-             {w.EditKennzeichen, w.EditJahr, w.EditHersteller, w.EditTyp, w.EditCcm, w.EditLauf,
-              w.EditGewicht, w.EditVerbrauch, w.EditCOtotal, w.EditCO2, w.Edit1})
+             {w.plate, w.registrationYear, w.maker, w.vehicleType, w.displacement, w.mileage,
+              w.weight, w.consumption, w.co2PerYear, w.co2PerKm, w.taxResult})
             QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
-        QCOMPARE(w.EditMonat->count(), 12);
-        QCOMPARE(w.EditMonat->currentIndex(), -1);
-        QCOMPARE(w.RegistrationMonth, -1);
-        QCOMPARE(w.ComboBox1->currentIndex(), 1);
-        QCOMPARE(w.ComboBox2->currentIndex(), 5);
-        QVERIFY(!w.CheckBox1->isChecked());
+        QCOMPARE(w.registrationMonthList->count(), 12);
+        QCOMPARE(w.registrationMonthList->currentIndex(), -1);
+        QCOMPARE(w.registrationMonth, -1);
+        QCOMPARE(w.fuelType->currentIndex(), 1);
+        QCOMPARE(w.emissionNorm->currentIndex(), 5);
+        QVERIFY(!w.withoutCents->isChecked());
     }
 
     void choosingAMonthStoresIt()
     {
         MainWindowFixture f;
         MainWindow& w = *f.window;
-        w.ButtonNeuClick();
-        w.EditMonat->setFocus();
-        QTest::keyClick(w.EditMonat, Qt::Key_Home); // activates "Januar"
-        QCOMPARE(w.RegistrationMonth, 1);
-        QTest::keyClick(w.EditMonat, Qt::Key_End);
-        QCOMPARE(w.RegistrationMonth, 12);
+        w.clearVehicle();
+        w.registrationMonthList->setFocus();
+        QTest::keyClick(w.registrationMonthList, Qt::Key_Home); // activates "Januar"
+        QCOMPARE(w.registrationMonth, 1);
+        QTest::keyClick(w.registrationMonthList, Qt::Key_End);
+        QCOMPARE(w.registrationMonth, 12);
     }
 
     void enteringDisplacementOrWeightEmptiesIt()
@@ -175,27 +176,27 @@ private Q_SLOTS:
         MainWindowFixture f;
         MainWindow& w = *f.window;
         w.activateWindow();
-        QTest::mouseClick(w.EditCcm, Qt::LeftButton);
-        QVERIFY(w.EditCcm->text().isEmpty());
-        QTest::keyClicks(w.EditCcm, QStringLiteral("1598"));
-        QCOMPARE(w.EditCcm->text(), QStringLiteral("1598"));
-        QTest::keyClick(w.EditCcm, Qt::Key_Tab); // on to the weight, which empties too
-        QCOMPARE(QApplication::focusWidget(), w.EditGewicht);
-        QVERIFY(w.EditGewicht->text().isEmpty());
+        QTest::mouseClick(w.displacement, Qt::LeftButton);
+        QVERIFY(w.displacement->text().isEmpty());
+        QTest::keyClicks(w.displacement, QStringLiteral("1598"));
+        QCOMPARE(w.displacement->text(), QStringLiteral("1598"));
+        QTest::keyClick(w.displacement, Qt::Key_Tab); // on to the weight, which empties too
+        QCOMPARE(QApplication::focusWidget(), w.weight);
+        QVERIFY(w.weight->text().isEmpty());
         // Tabbing back loses what was typed before.
-        QTest::keyClick(w.EditGewicht, Qt::Key_Backtab);
-        QVERIFY(w.EditCcm->text().isEmpty());
+        QTest::keyClick(w.weight, Qt::Key_Backtab);
+        QVERIFY(w.displacement->text().isEmpty());
     }
 
     void digitFieldsRefuseOtherKeys()
     {
         MainWindowFixture f;
         MainWindow& w = *f.window;
-        w.EditJahr->clear();
-        QTest::keyClicks(w.EditJahr, QStringLiteral("20a1,5x9"));
-        QCOMPARE(w.EditJahr->text(), QStringLiteral("2015"));
-        QTest::keyClicks(w.EditKennzeichen, QStringLiteral("b-ab 12"));
-        QCOMPARE(w.EditKennzeichen->text(), QStringLiteral("B-AB 12"));
+        w.registrationYear->clear();
+        QTest::keyClicks(w.registrationYear, QStringLiteral("20a1,5x9"));
+        QCOMPARE(w.registrationYear->text(), QStringLiteral("2015"));
+        QTest::keyClicks(w.plate, QStringLiteral("b-ab 12"));
+        QCOMPARE(w.plate->text(), QStringLiteral("B-AB 12"));
     }
 
     void menuOpensOnlyFromItsPicture()
@@ -203,14 +204,14 @@ private Q_SLOTS:
         MainWindowFixture f;
         MainWindow& w = *f.window;
         QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(200, 440));
-        QTest::mouseClick(w.Panel1, Qt::RightButton, {}, QPoint(150, 15));
-        QVERIFY(!w.PopupMenu->isVisible());
+        QTest::mouseClick(w.titleStrip, Qt::RightButton, {}, QPoint(150, 15));
+        QVERIFY(!w.popupMenu->isVisible());
 
-        QTest::mouseClick(w.Image1, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(w.PopupMenu->isVisible(), 2000);
-        QCOMPARE(w.PopupMenu->pos(), w.pos() + QPoint(10, 40));
+        QTest::mouseClick(w.menuButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.popupMenu->isVisible(), 2000);
+        QCOMPARE(w.popupMenu->pos(), w.pos() + QPoint(10, 40));
         QStringList items;
-        for (QAction* action : w.PopupMenu->actions())
+        for (QAction* action : w.popupMenu->actions())
             items << (action->isSeparator() ? QStringLiteral("-")
                                             : action->text().remove(QLatin1Char('&')));
         QCOMPARE(items, (QStringList{QStringLiteral("Öffnen"), QStringLiteral("Speichern..."),
@@ -219,7 +220,7 @@ private Q_SLOTS:
                                      QStringLiteral("-"), QStringLiteral("Hilfe"),
                                      QStringLiteral("Über..."), QStringLiteral("-"),
                                      QStringLiteral("Beenden")}));
-        w.PopupMenu->close();
+        w.popupMenu->close();
     }
 
     void titleStripMovesTheWindowWithAnyButton_data()
@@ -236,9 +237,9 @@ private Q_SLOTS:
         MainWindowFixture f;
         MainWindow& w = *f.window;
         const QPoint start = w.pos();
-        QTest::mousePress(w.Panel1, button, {}, QPoint(150, 15));
-        QTest::mouseMove(w.Panel1, QPoint(190, 45));
-        QTest::mouseRelease(w.Panel1, button, {}, QPoint(190, 45));
+        QTest::mousePress(w.titleStrip, button, {}, QPoint(150, 15));
+        QTest::mouseMove(w.titleStrip, QPoint(190, 45));
+        QTest::mouseRelease(w.titleStrip, button, {}, QPoint(190, 45));
         QCOMPARE(w.pos(), start + QPoint(40, 30));
 
         // Elsewhere a drag moves nothing.
@@ -253,9 +254,9 @@ private Q_SLOTS:
         MainWindowFixture f;
         MainWindow& w = *f.window;
         const QUrl startPage =
-            QUrl::fromLocalFile(w.ProgramFolder + QStringLiteral("hilfe/index.html"));
-        QTest::keyClick(w.EditKennzeichen, Qt::Key_F1);
-        w.Hilfe1->trigger();
+            QUrl::fromLocalFile(w.programFolder + QStringLiteral("hilfe/index.html"));
+        QTest::keyClick(w.plate, Qt::Key_F1);
+        w.helpAction->trigger();
         QCOMPARE(f.shell.openedUrls, (QList<QUrl>{startPage, startPage}));
     }
 
@@ -273,22 +274,22 @@ private Q_SLOTS:
         QFETCH(QString, path);
         MainWindowFixture f;
         MainWindow& w = *f.window;
-        QCOMPARE(QFileInfo(w.UpdateExchangeFilePath).fileName(),
+        QCOMPARE(QFileInfo(w.updateExchangeFilePath).fileName(),
                  QStringLiteral("mainwindowtest.dat"));
-        QFile exchange(w.UpdateExchangeFilePath);
+        QFile exchange(w.updateExchangeFilePath);
         QVERIFY(exchange.open(QIODevice::WriteOnly));
         exchange.close();
 
         if (path == QLatin1String("Image2"))
-            QTest::mouseClick(w.Image2, Qt::LeftButton);
+            QTest::mouseClick(w.closeButton, Qt::LeftButton);
         else if (path == QLatin1String("SpeedButton4"))
-            QTest::mouseClick(w.SpeedButton4, Qt::LeftButton);
+            QTest::mouseClick(w.quitButton, Qt::LeftButton);
         else if (path == QLatin1String("Beenden1"))
-            w.Beenden1->trigger();
+            w.quitAction->trigger();
         else
             w.close();
         QVERIFY(!w.isVisible());
-        QVERIFY(!QFile::exists(w.UpdateExchangeFilePath));
+        QVERIFY(!QFile::exists(w.updateExchangeFilePath));
     }
 
     void dataFolderIsCreatedInTheUsersDataFolder()
@@ -298,8 +299,8 @@ private Q_SLOTS:
         qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
         MainWindowFixture f;
         qputenv("XDG_DATA_HOME", saved);
-        QCOMPARE(f.window->DataFolder, data.path() + QStringLiteral("/melvast/"));
-        QVERIFY(QFileInfo(f.window->DataFolder).isDir());
+        QCOMPARE(f.window->dataFolder, data.path() + QStringLiteral("/melvast/"));
+        QVERIFY(QFileInfo(f.window->dataFolder).isDir());
     }
 
     void dataFolderFallsBackToTheProgramFolder()
@@ -314,7 +315,7 @@ private Q_SLOTS:
         qputenv("XDG_DATA_HOME", QFile::encodeName(blocker));
         MainWindowFixture f;
         qputenv("XDG_DATA_HOME", saved);
-        QCOMPARE(f.window->DataFolder, f.window->ProgramFolder);
+        QCOMPARE(f.window->dataFolder, f.window->programFolder);
         QCOMPARE(f.messages.requests.size(), 0);
     }
 };

@@ -48,57 +48,57 @@ private Q_SLOTS:
 private:
     std::unique_ptr<testing::ShellRecorder> m_shell;
     std::unique_ptr<testing::MessageRecorder> m_messages;
-    std::unique_ptr<MainWindow> m_rechner;
+    std::unique_ptr<MainWindow> m_mainWindow;
     AboutBox* m_about = nullptr;
-    UnitConverterWindow* m_umrech = nullptr;
+    UnitConverterWindow* m_converter = nullptr;
 };
 
 void MainWindowToolsTest::init()
 {
     m_shell = std::make_unique<testing::ShellRecorder>();
     m_messages = std::make_unique<testing::MessageRecorder>();
-    m_rechner = std::make_unique<MainWindow>();
-    m_about = new AboutBox(m_rechner.get());
-    m_umrech = new UnitConverterWindow(m_rechner.get());
-    m_rechner->attachWindows({m_about, m_umrech, nullptr, nullptr});
-    m_rechner->show();
+    m_mainWindow = std::make_unique<MainWindow>();
+    m_about = new AboutBox(m_mainWindow.get());
+    m_converter = new UnitConverterWindow(m_mainWindow.get());
+    m_mainWindow->attachWindows({m_about, m_converter, nullptr, nullptr});
+    m_mainWindow->show();
 }
 
 void MainWindowToolsTest::cleanup()
 {
-    m_rechner.reset();
+    m_mainWindow.reset();
     m_messages.reset();
     m_shell.reset();
 }
 
 void MainWindowToolsTest::umrechnenOpensTheConverterModallyAndFresh()
 {
-    QVERIFY(m_rechner->Umrechnen1->isEnabled());
+    QVERIFY(m_mainWindow->convertAction->isEnabled());
     for (int opening = 0; opening < 2; ++opening) {
         QWidget* modal = nullptr;
         QString kw;
-        chooseModal(m_rechner->Umrechnen1, *m_umrech, [&] {
+        chooseModal(m_mainWindow->convertAction, *m_converter, [&] {
             modal = QApplication::activeModalWidget();
-            kw = m_umrech->LEditKW->text();
+            kw = m_converter->kilowatts->text();
             // Left behind for the next opening, which must not show it.
-            m_umrech->LEditKW->setText(QStringLiteral("75"));
+            m_converter->kilowatts->setText(QStringLiteral("75"));
         });
-        QCOMPARE(modal, m_umrech);
+        QCOMPARE(modal, m_converter);
         QCOMPARE(kw, QStringLiteral("1"));
-        QVERIFY(!m_umrech->isVisible());
+        QVERIFY(!m_converter->isVisible());
     }
 }
 
 void MainWindowToolsTest::aboutBoxShowsTheRunningProgramsVersionAtEveryOpening()
 {
-    QVERIFY(m_rechner->ber1->isEnabled());
+    QVERIFY(m_mainWindow->aboutAction->isEnabled());
     for (int opening = 0; opening < 2; ++opening) {
         QWidget* modal = nullptr;
         QString version;
-        chooseModal(m_rechner->ber1, *m_about, [&] {
+        chooseModal(m_mainWindow->aboutAction, *m_about, [&] {
             modal = QApplication::activeModalWidget();
-            version = m_about->LabelVersion->text();
-            m_about->LabelVersion->setText(QStringLiteral("RelNo"));
+            version = m_about->version->text();
+            m_about->version->setText(QStringLiteral("RelNo"));
         });
         QCOMPARE(modal, m_about);
         QCOMPARE(version, GetProgramVersion());
@@ -109,27 +109,27 @@ void MainWindowToolsTest::aboutBoxShowsTheRunningProgramsVersionAtEveryOpening()
 void MainWindowToolsTest::windowMadeOnFirstUseOnceAndKept()
 {
     int made = 0;
-    UnitConverterWindow* umrech = nullptr;
-    m_rechner->attachWindows({{},
-                              CompanionWindow<UnitConverterWindow>([&] {
-                                  ++made;
-                                  return umrech = new UnitConverterWindow(m_rechner.get());
-                              }),
-                              {},
-                              {}});
-    QVERIFY(QTest::qWaitForWindowExposed(m_rechner.get()));
+    UnitConverterWindow* converter = nullptr;
+    m_mainWindow->attachWindows({{},
+                                 CompanionWindow<UnitConverterWindow>([&] {
+                                     ++made;
+                                     return converter = new UnitConverterWindow(m_mainWindow.get());
+                                 }),
+                                 {},
+                                 {}});
+    QVERIFY(QTest::qWaitForWindowExposed(m_mainWindow.get()));
     QCOMPARE(made, 0);
-    QVERIFY(m_rechner->Umrechnen1->isEnabled());
-    QVERIFY(!m_rechner->ber1->isEnabled());
+    QVERIFY(m_mainWindow->convertAction->isEnabled());
+    QVERIFY(!m_mainWindow->aboutAction->isEnabled());
     for (int opening = 0; opening < 2; ++opening) {
         QWidget* modal = nullptr;
-        QTimer::singleShot(0, m_rechner.get(), [&] {
+        QTimer::singleShot(0, m_mainWindow.get(), [&] {
             modal = QApplication::activeModalWidget();
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();
         });
-        m_rechner->Umrechnen1->trigger();
-        QCOMPARE(modal, umrech);
+        m_mainWindow->convertAction->trigger();
+        QCOMPARE(modal, converter);
     }
     QCOMPARE(made, 1);
 }

@@ -55,7 +55,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        const QString exchangeFile = m_window->UpdateExchangeFilePath;
+        const QString exchangeFile = m_window->updateExchangeFilePath;
         m_window.reset();
         m_messages.reset();
         OnlineState::setOverride(std::nullopt);
@@ -68,12 +68,12 @@ private Q_SLOTS:
         ShellRecorder shell;
         showWindow();
         QCOMPARE(shell.started.size(), 1);
-        QCOMPARE(shell.started[0].first, m_window->ProgramFolder + QStringLiteral("checkup"));
+        QCOMPARE(shell.started[0].first, m_window->programFolder + QStringLiteral("checkup"));
         QCOMPARE(shell.started[0].second,
-                 QStringList({m_window->ProgramFileName, QStringLiteral("true")}));
-        QVERIFY(m_window->TimerUpdate->isActive());
-        QCOMPARE(m_window->TimerUpdate->interval(), 5000);
-        QCOMPARE(m_window->UpdateTicks, 0);
+                 QStringList({m_window->programFileName, QStringLiteral("true")}));
+        QVERIFY(m_window->updateNoticeTimer->isActive());
+        QCOMPARE(m_window->updateNoticeTimer->interval(), 5000);
+        QCOMPARE(m_window->updateTicks, 0);
     }
 
     // When the notice looks and what it makes of the file is told by the schedule's own test;
@@ -101,10 +101,10 @@ private Q_SLOTS:
         ShellRecorder shell;
         showWindow();
         // The test ticks by hand.
-        m_window->TimerUpdate->setInterval(3600 * 1000);
-        m_window->TimerUpdate->start();
+        m_window->updateNoticeTimer->setInterval(3600 * 1000);
+        m_window->updateNoticeTimer->start();
 
-        for (int tick = 1; tick <= 4 && m_window->TimerUpdate->isActive(); ++tick) {
+        for (int tick = 1; tick <= 4 && m_window->updateNoticeTimer->isActive(); ++tick) {
             for (const TickFile& file : files) {
                 if (file.tick == tick)
                     writeExchangeFile(file.content);
@@ -112,8 +112,8 @@ private Q_SLOTS:
             const bool noticeNow = tick == noticeTick;
             const DialogState dialog = tickAndCloseDialog();
 
-            QCOMPARE(m_window->UpdateTicks, tick);
-            QCOMPARE(m_window->TimerUpdate->isActive(), tick < timerOffTick);
+            QCOMPARE(m_window->updateTicks, tick);
+            QCOMPARE(m_window->updateNoticeTimer->isActive(), tick < timerOffTick);
             QCOMPARE(m_messages->requests.size(), noticeNow ? 1 : 0);
             QCOMPARE(dialog.opened, noticeNow);
             if (noticeNow) {
@@ -129,7 +129,7 @@ private Q_SLOTS:
                 return;
             }
         }
-        QCOMPARE(m_window->UpdateTicks, timerOffTick);
+        QCOMPARE(m_window->updateTicks, timerOffTick);
     }
 
     // The real desktop cannot start a checker that is not there: nothing is said, the looks go on.
@@ -138,9 +138,9 @@ private Q_SLOTS:
         QVERIFY(
             !QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/checkup")));
         showWindow();
-        m_window->TimerUpdate->setInterval(10);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->TimerUpdate->isActive(), 5000);
-        QCOMPARE(m_window->UpdateTicks, 4);
+        m_window->updateNoticeTimer->setInterval(10);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->updateNoticeTimer->isActive(), 5000);
+        QCOMPARE(m_window->updateTicks, 4);
         QVERIFY(m_messages->requests.isEmpty());
     }
 
@@ -151,8 +151,8 @@ private Q_SLOTS:
         ShellRecorder shell;
         showWindow();
         writeExchangeFile("<html><body>Wartung</body></html>");
-        m_window->TimerUpdate->setInterval(10);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->TimerUpdate->isActive(), 5000);
+        m_window->updateNoticeTimer->setInterval(10);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->updateNoticeTimer->isActive(), 5000);
         QCOMPARE(m_messages->requests.size(), 3);
         for (const MessageRequest& error : std::as_const(m_messages->requests)) {
             QCOMPARE(error.icon, MessageIcon::Error);
@@ -165,7 +165,7 @@ private Q_SLOTS:
     {
         ShellRecorder shell;
         showWindow();
-        m_window->TimerUpdate->stop();
+        m_window->updateNoticeTimer->stop();
         const QString link = QStringLiteral("<a href=\"http://127.0.0.1:1/\">Hier klicken</a>");
         writeExchangeFile(link.toLatin1() + "\r\nsetup.exe");
         m_messages.reset();
@@ -183,7 +183,7 @@ private Q_SLOTS:
         closer.start(5);
 
         // Through the event loop, as a tick comes, so that the top-level handler catches.
-        QMetaObject::invokeMethod(m_window.get(), &MainWindow::TimerUpdateTimer,
+        QMetaObject::invokeMethod(m_window.get(), &MainWindow::checkForUpdateNotice,
                                   Qt::QueuedConnection);
 
         QTRY_COMPARE(formats, QList<Qt::TextFormat>{Qt::PlainText});
@@ -194,9 +194,9 @@ private Q_SLOTS:
     {
         ShellRecorder shell;
         showWindow();
-        m_window->TimerUpdate->stop();
+        m_window->updateNoticeTimer->stop();
         writeExchangeFile(QByteArray(10 * 1024 * 1024, 'x'));
-        QMetaObject::invokeMethod(m_window.get(), &MainWindow::TimerUpdateTimer,
+        QMetaObject::invokeMethod(m_window.get(), &MainWindow::checkForUpdateNotice,
                                   Qt::QueuedConnection);
         QTRY_COMPARE(m_messages->requests.size(), 1);
         QCOMPARE(m_messages->requests[0].icon, MessageIcon::Error);
@@ -209,22 +209,22 @@ private Q_SLOTS:
     {
         ShellRecorder shell;
         showWindow();
-        m_window->TimerUpdate->setInterval(3600 * 1000);
-        m_window->TimerUpdate->start();
+        m_window->updateNoticeTimer->setInterval(3600 * 1000);
+        m_window->updateNoticeTimer->start();
         writeExchangeFile("4.0.1.0\r\nsetup.exe\r\nInfo");
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive call")));
         bool looked = false;
         QTimer::singleShot(0, m_update, [&] {
-            m_window->TimerUpdateTimer();
+            m_window->checkForUpdateNotice();
             looked = true;
-            QTest::mouseClick(m_update->SpeedButton2, Qt::LeftButton);
+            QTest::mouseClick(m_update->cancelButton, Qt::LeftButton);
         });
 
-        m_window->Update1->trigger();
+        m_window->updateAction->trigger();
 
         QVERIFY(looked);
         QVERIFY(m_messages->requests.isEmpty());
-        QVERIFY(!m_window->TimerUpdate->isActive());
+        QVERIFY(!m_window->updateNoticeTimer->isActive());
         QVERIFY(!m_update->isVisible());
     }
 
@@ -232,14 +232,14 @@ private Q_SLOTS:
     {
         ShellRecorder shell;
         showWindow();
-        QVERIFY(m_window->Update1->isEnabled());
-        m_update->UserName = QStringLiteral("left over");
+        QVERIFY(m_window->updateAction->isEnabled());
+        m_update->userName = QStringLiteral("left over");
         QTimer::singleShot(0, m_update,
-                           [this] { QTest::mouseClick(m_update->SpeedButton2, Qt::LeftButton); });
-        m_window->Update1->trigger();
+                           [this] { QTest::mouseClick(m_update->cancelButton, Qt::LeftButton); });
+        m_window->updateAction->trigger();
         QVERIFY(!m_update->isVisible());
-        QCOMPARE(m_update->LocalVersion, QStringLiteral("4.0.0.0"));
-        QVERIFY(m_update->UserName.isEmpty());
+        QCOMPARE(m_update->localVersion, QStringLiteral("4.0.0.0"));
+        QVERIFY(m_update->userName.isEmpty());
     }
 
 private:
@@ -258,7 +258,7 @@ private:
 
     void writeExchangeFile(const QByteArray& content)
     {
-        QFile file(m_window->UpdateExchangeFilePath);
+        QFile file(m_window->updateExchangeFilePath);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(file.write(content), content.size());
     }
@@ -271,12 +271,12 @@ private:
         connect(&closer, &QTimer::timeout, this, [&] {
             if (!m_update->isVisible())
                 return;
-            state = {true, m_update->LocalVersion, m_update->UserName,
-                     m_update->MemoInfo->toPlainText().split(QLatin1Char('\n'))};
-            QTest::mouseClick(m_update->SpeedButton2, Qt::LeftButton);
+            state = {true, m_update->localVersion, m_update->userName,
+                     m_update->information->toPlainText().split(QLatin1Char('\n'))};
+            QTest::mouseClick(m_update->cancelButton, Qt::LeftButton);
         });
         closer.start(0);
-        m_window->TimerUpdateTimer();
+        m_window->checkForUpdateNotice();
         return state;
     }
 

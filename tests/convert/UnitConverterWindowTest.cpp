@@ -27,8 +27,8 @@ QStringList UnitConverterWindowTest::fieldTexts(const UnitConverterWindow& form)
 {
     QStringList texts;
     for (const QLineEdit* edit :
-         {form.LEditKW, form.LEditPS, form.LEditKmh, form.LEditMph, form.LEditLiter, form.LEditGal,
-          form.LEditVerbrauchL, form.LEditVerbrauchG, form.EditKm2, form.EditSeemeile})
+         {form.kilowatts, form.horsepower, form.kilometres, form.miles, form.litres, form.gallons,
+          form.litresPer100Km, form.milesPerGallon, form.kilometresAtSea, form.nauticalMiles})
         texts.append(edit->text());
     return texts;
 }
@@ -39,18 +39,18 @@ void UnitConverterWindowTest::arrowButtonWritesTheConversionIntoTheTarget()
     UnitConverterWindow form;
     form.show();
 
-    form.LEditKW->setText(QStringLiteral("100"));
-    QTest::mouseClick(form.ButtonToPS, Qt::LeftButton);
-    QCOMPARE(form.LEditPS->text(), QStringLiteral("136"));
+    form.kilowatts->setText(QStringLiteral("100"));
+    QTest::mouseClick(form.toHorsepowerButton, Qt::LeftButton);
+    QCOMPARE(form.horsepower->text(), QStringLiteral("136"));
 
-    form.LEditMph->clear();
-    QTest::keyClicks(form.LEditMph, QStringLiteral("100"));
-    QTest::mouseClick(form.ButtonToKmh, Qt::LeftButton);
-    QCOMPARE(form.LEditKmh->text(), QStringLiteral("160,93"));
+    form.miles->clear();
+    QTest::keyClicks(form.miles, QStringLiteral("100"));
+    QTest::mouseClick(form.toKilometresButton, Qt::LeftButton);
+    QCOMPARE(form.kilometres->text(), QStringLiteral("160,93"));
 
-    form.EditSeemeile->setText(QStringLiteral("10"));
-    QTest::mouseClick(form.ButtonToKm2, Qt::LeftButton);
-    QCOMPARE(form.EditKm2->text(), QStringLiteral("19"));
+    form.nauticalMiles->setText(QStringLiteral("10"));
+    QTest::mouseClick(form.toKilometresAtSeaButton, Qt::LeftButton);
+    QCOMPARE(form.kilometresAtSea->text(), QStringLiteral("19"));
     QVERIFY(messages.requests.isEmpty());
 }
 
@@ -60,17 +60,17 @@ void UnitConverterWindowTest::failureKeepsTheTargetAndTheWindow()
     UnitConverterWindow form;
     form.show();
 
-    form.LEditVerbrauchL->setText(QStringLiteral("7,8"));
-    form.LEditVerbrauchG->setText(QStringLiteral("0"));
-    QTest::mouseClick(form.ButtonToVerbrauch, Qt::LeftButton);
+    form.litresPer100Km->setText(QStringLiteral("7,8"));
+    form.milesPerGallon->setText(QStringLiteral("0"));
+    QTest::mouseClick(form.toLitresPer100KmButton, Qt::LeftButton);
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("Ungültige Eingabe oder Feld leer!")});
     QCOMPARE(messages.requests.first().icon, zorvik::MessageIcon::None);
-    QCOMPARE(form.LEditVerbrauchL->text(), QStringLiteral("7,8"));
+    QCOMPARE(form.litresPer100Km->text(), QStringLiteral("7,8"));
 
-    form.LEditLiter->clear();
-    QTest::mouseClick(form.ButtonToG, Qt::LeftButton);
+    form.litres->clear();
+    QTest::mouseClick(form.toGallonsButton, Qt::LeftButton);
     QCOMPARE(messages.requests.size(), 2);
-    QCOMPARE(form.LEditGal->text(), QStringLiteral("0,26"));
+    QCOMPARE(form.gallons->text(), QStringLiteral("0,26"));
     QVERIFY(form.isVisible());
 }
 
@@ -85,15 +85,15 @@ void UnitConverterWindowTest::everyShowingAndResetRestoreTheStartTexts()
     form.show();
     QCOMPARE(fieldTexts(form), startTexts);
 
-    QTest::mouseClick(form.ButtonToKmh, Qt::LeftButton);
-    QTest::mouseClick(form.ButtonToGal, Qt::LeftButton);
-    form.LEditKW->setText(QStringLiteral("abc"));
+    QTest::mouseClick(form.toKilometresButton, Qt::LeftButton);
+    QTest::mouseClick(form.toMilesPerGallonButton, Qt::LeftButton);
+    form.kilowatts->setText(QStringLiteral("abc"));
     QVERIFY(fieldTexts(form) != startTexts);
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(form.resetButton, Qt::LeftButton);
     QCOMPARE(fieldTexts(form), startTexts);
 
-    QTest::mouseClick(form.ButtonToSM, Qt::LeftButton);
-    QCOMPARE(form.EditSeemeile->text(), QStringLiteral("1"));
+    QTest::mouseClick(form.toNauticalMilesButton, Qt::LeftButton);
+    QCOMPARE(form.nauticalMiles->text(), QStringLiteral("1"));
     form.hide();
     form.show();
     QCOMPARE(fieldTexts(form), startTexts);
@@ -103,22 +103,22 @@ void UnitConverterWindowTest::kilometreFieldTakesDigitKeysOnly()
 {
     UnitConverterWindow form;
     form.show();
-    form.LEditKmh->clear();
-    QTest::keyClicks(form.LEditKmh, QStringLiteral("1a2,3 -4"));
-    QCOMPARE(form.LEditKmh->text(), QStringLiteral("1234"));
-    QTest::keyClick(form.LEditKmh, Qt::Key_Backspace);
-    QCOMPARE(form.LEditKmh->text(), QStringLiteral("123"));
+    form.kilometres->clear();
+    QTest::keyClicks(form.kilometres, QStringLiteral("1a2,3 -4"));
+    QCOMPARE(form.kilometres->text(), QStringLiteral("1234"));
+    QTest::keyClick(form.kilometres, Qt::Key_Backspace);
+    QCOMPARE(form.kilometres->text(), QStringLiteral("123"));
 
-    form.LEditKW->clear();
-    QTest::keyClicks(form.LEditKW, QStringLiteral("0,5"));
-    QCOMPARE(form.LEditKW->text(), QStringLiteral("0,5"));
+    form.kilowatts->clear();
+    QTest::keyClicks(form.kilowatts, QStringLiteral("0,5"));
+    QCOMPARE(form.kilowatts->text(), QStringLiteral("0,5"));
 }
 
 void UnitConverterWindowTest::schliessenClosesTheWindow()
 {
     UnitConverterWindow form;
     form.show();
-    QTest::mouseClick(form.Button9, Qt::LeftButton);
+    QTest::mouseClick(form.closeButton, Qt::LeftButton);
     QVERIFY(!form.isVisible());
 }
 

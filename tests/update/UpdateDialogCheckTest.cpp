@@ -45,15 +45,15 @@ private Q_SLOTS:
 
         QCOMPARE(m_fixture.memoLines(),
                  QStringList({connectionLine, QStringLiteral("Lokale Version: 4.0.0.0")}));
-        QCOMPARE(dialog.SpeedButton1->text(), QStringLiteral("Update finden"));
-        QVERIFY(dialog.SpeedButton1->isEnabled());
-        QCOMPARE(dialog.SpeedButton2->text(), QStringLiteral("Beenden"));
-        QCOMPARE(dialog.Label5->text(), update::websiteHost());
-        QCOMPARE(dialog.Balken->width(), 0);
+        QCOMPARE(dialog.checkButton->text(), QStringLiteral("Update finden"));
+        QVERIFY(dialog.checkButton->isEnabled());
+        QCOMPARE(dialog.cancelButton->text(), QStringLiteral("Beenden"));
+        QCOMPARE(dialog.websiteLink->text(), update::websiteHost());
+        QCOMPARE(dialog.progressBar->width(), 0);
         QCOMPARE(dialog.size(), QSize(494, 307));
 
         // "Beenden" closes the dialog when nothing is downloading.
-        QTest::mouseClick(dialog.SpeedButton2, Qt::LeftButton);
+        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
     }
 
@@ -61,7 +61,7 @@ private Q_SLOTS:
     {
         MessageRecorder messages;
         OnlineState::setOverride(false);
-        QTest::mouseClick(m_fixture.dialog->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(m_fixture.dialog->checkButton, Qt::LeftButton);
         QCOMPARE(messages.requests.size(), 1);
         QCOMPARE(messages.requests[0].caption, QStringLiteral("Fehler"));
         QCOMPARE(messages.requests[0].text,
@@ -75,7 +75,7 @@ private Q_SLOTS:
     {
         MessageRecorder messages;
         OnlineState::setOverride(false);
-        QVERIFY(m_fixture.dialog->PostUpdateRequest().isEmpty());
+        QVERIFY(m_fixture.dialog->postUpdateRequest().isEmpty());
         QCOMPARE(messages.requests.size(), 1);
         QCOMPARE(messages.requests[0].caption, QStringLiteral("Updater"));
         QCOMPARE(messages.requests[0].icon, MessageIcon::Warning);
@@ -90,9 +90,9 @@ private Q_SLOTS:
         MessageRecorder messages;
         const auto restoreToday = qScopeGuard([today = Clock::today()] { Clock::setToday(today); });
         Clock::setToday(QDate(2026, 12, 17));
-        m_fixture.dialog->UserName = QStringLiteral("Jörg & Co");
+        m_fixture.dialog->userName = QStringLiteral("Jörg & Co");
         m_fixture.server->setResponse("POST", kCheckPath, HttpResponse::ok(""));
-        QTest::mouseClick(m_fixture.dialog->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(m_fixture.dialog->checkButton, Qt::LeftButton);
 
         QCOMPARE(m_fixture.server->requests().size(), 1);
         const HttpRequest& post = m_fixture.server->requests().first();
@@ -152,7 +152,7 @@ private Q_SLOTS:
                                     HttpResponse::ok(setupBytes(3000)));
         m_fixture.server->setResponse("POST", kCheckPath, answer);
 
-        QTest::mouseClick(dialog.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(dialog.checkButton, Qt::LeftButton);
 
         QCOMPARE(m_fixture.memoLines().mid(2), lines);
         if (question.isEmpty()) {
@@ -172,7 +172,7 @@ private Q_SLOTS:
         }
         // No was answered: nothing is downloaded and the dialog stays.
         QVERIFY(dialog.isVisible());
-        QVERIFY(dialog.SpeedButton1->isEnabled());
+        QVERIFY(dialog.checkButton->isEnabled());
         QVERIFY(!m_fixture.sentRequest("GET"));
     }
 
@@ -182,7 +182,7 @@ private Q_SLOTS:
         m_fixture.serveNewerRelease(QStringLiteral("setup.exe"), HttpResponse::ok("setup"));
         m_fixture.server->setResponse("POST", kCheckPath,
                                       HttpResponse::ok("<html>\r\nsetup.exe\r\n</html>"));
-        QTest::mouseClick(m_fixture.dialog->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(m_fixture.dialog->checkButton, Qt::LeftButton);
 
         QCOMPARE(messages.requests.size(), 1);
         QCOMPARE(messages.requests[0].icon, MessageIcon::Error);
@@ -196,7 +196,7 @@ private Q_SLOTS:
     void label5OpensTheWebsite()
     {
         ShellRecorder shell;
-        QTest::mouseClick(m_fixture.dialog->Label5, Qt::LeftButton);
+        QTest::mouseClick(m_fixture.dialog->websiteLink, Qt::LeftButton);
         QCOMPARE(shell.openedUrls,
                  QList<QUrl>{QUrl(QStringLiteral("https://") + update::websiteHost())});
     }

@@ -37,7 +37,7 @@ private:
 
 } // namespace
 
-// Downloading a setup: progress, statistics, Stop, failures and the target folder.
+// downloading a setup: progress, statistics, Stop, failures and the target folder.
 class UpdateDialogDownloadTest : public QObject {
     Q_OBJECT
 
@@ -63,9 +63,9 @@ private Q_SLOTS:
         const QByteArray setup = setupBytes(3000);
         m_fixture.serveNewerRelease(QStringLiteral("setup.exe"), HttpResponse::ok(setup));
         messages.answers << MessageAnswer::Yes << MessageAnswer::No;
-        WidthRecorder progress(dialog.Balken);
+        WidthRecorder progress(dialog.progressBar);
 
-        QTest::mouseClick(dialog.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(dialog.checkButton, Qt::LeftButton);
 
         QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
         const QString path = stagingPath(QStringLiteral("setup.exe"));
@@ -84,14 +84,14 @@ private Q_SLOTS:
                  qPrintable(lines[lines.size() - 2]));
         // The user is told where the setup that was not started lies.
         QCOMPARE(lines.last(), kKeptFile + path);
-        QCOMPARE(dialog.SpeedButton2->text(), QStringLiteral("Beenden"));
-        QVERIFY(!dialog.Downloading);
+        QCOMPARE(dialog.cancelButton->text(), QStringLiteral("Beenden"));
+        QVERIFY(!dialog.downloading);
         // Answered No: the dialog and the file stay; the check stays off until the next showing.
         QVERIFY(dialog.isVisible());
-        QVERIFY(!dialog.SpeedButton1->isEnabled());
+        QVERIFY(!dialog.checkButton->isEnabled());
         dialog.hide();
         dialog.show();
-        QVERIFY(dialog.SpeedButton1->isEnabled());
+        QVERIFY(dialog.checkButton->isEnabled());
 
         const QList<HttpRequest>& requests = m_fixture.server->requests();
         QCOMPARE(requests.last().path, kDownloadPath + "setup.exe.minisig");
@@ -116,15 +116,15 @@ private Q_SLOTS:
         QTimer user;
         bool stopped = false;
         connect(&user, &QTimer::timeout, this, [&] {
-            if (!stopped && dialog.Downloading && dialog.Balken->width() > 0 &&
-                dialog.SpeedButton2->text() == QStringLiteral("Stop")) {
+            if (!stopped && dialog.downloading && dialog.progressBar->width() > 0 &&
+                dialog.cancelButton->text() == QStringLiteral("Stop")) {
                 stopped = true;
-                QTest::mouseClick(dialog.SpeedButton2, Qt::LeftButton);
+                QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
             }
         });
         user.start(5);
 
-        QTest::mouseClick(dialog.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(dialog.checkButton, Qt::LeftButton);
 
         QVERIFY(stopped);
         QCOMPARE(m_fixture.memoLines().last(), QStringLiteral("Download abgebrochen!"));
@@ -137,10 +137,10 @@ private Q_SLOTS:
 
         // The next showing starts afresh.
         dialog.show();
-        QVERIFY(dialog.SpeedButton1->isEnabled());
-        QCOMPARE(dialog.SpeedButton2->text(), QStringLiteral("Beenden"));
-        QVERIFY(!dialog.AbortRequested);
-        QTest::mouseClick(dialog.SpeedButton2, Qt::LeftButton);
+        QVERIFY(dialog.checkButton->isEnabled());
+        QCOMPARE(dialog.cancelButton->text(), QStringLiteral("Beenden"));
+        QVERIFY(!dialog.abortRequested);
+        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
     }
 
@@ -171,14 +171,14 @@ private Q_SLOTS:
         m_fixture.server->setResponse("HEAD", kDownloadPath + "setup.exe", head);
         messages.answers << MessageAnswer::Yes;
 
-        QTest::mouseClick(dialog.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(dialog.checkButton, Qt::LeftButton);
 
         QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadFailed}));
         QCOMPARE(messages.requests.last().caption, QStringLiteral("Fehler"));
         QVERIFY(!QFile::exists(stagingPath(QStringLiteral("setup.exe"))));
         QVERIFY(!m_fixture.memoLines().contains(QStringLiteral("Download abgeschlossen.")));
         QVERIFY(!dialog.isVisible());
-        QVERIFY(!dialog.Downloading);
+        QVERIFY(!dialog.downloading);
         QCOMPARE(m_fixture.sentRequest("GET"), getSent);
     }
 
@@ -193,7 +193,7 @@ private Q_SLOTS:
         m_fixture.serveNewerRelease(QStringLiteral("setup.exe"), HttpResponse::ok("setup"));
         messages.answers << MessageAnswer::Yes;
 
-        QTest::mouseClick(m_fixture.dialog->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(m_fixture.dialog->checkButton, Qt::LeftButton);
 
         QCOMPARE(messages.requests.size(), 2);
         QCOMPARE(messages.requests[1].caption, programTitle());
@@ -203,7 +203,7 @@ private Q_SLOTS:
                                 "werden."));
         QVERIFY(!m_fixture.sentRequest("GET"));
         QVERIFY(m_fixture.dialog->isVisible());
-        QVERIFY(m_fixture.dialog->SpeedButton2->isEnabled());
+        QVERIFY(m_fixture.dialog->cancelButton->isEnabled());
     }
 
     void targetFolder_data()
@@ -223,7 +223,7 @@ private Q_SLOTS:
         m_fixture.serveNewerRelease(name, HttpResponse::ok("setup"));
         messages.answers << MessageAnswer::Yes << MessageAnswer::No;
 
-        QTest::mouseClick(m_fixture.dialog->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(m_fixture.dialog->checkButton, Qt::LeftButton);
 
         QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
         QCOMPARE(readFile(path), QByteArray("setup"));
@@ -241,13 +241,13 @@ private Q_SLOTS:
         m_fixture.serveNewerRelease(QStringLiteral("blocked.exe"), HttpResponse::ok("setup"));
         messages.answers << MessageAnswer::Yes;
 
-        QTest::mouseClick(m_fixture.dialog->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(m_fixture.dialog->checkButton, Qt::LeftButton);
 
         QCOMPARE(messages.requests.size(), 2);
         QCOMPARE(messages.requests[1].caption, programTitle());
         QCOMPARE(messages.requests[1].icon, MessageIcon::Error);
-        QVERIFY(!m_fixture.dialog->Downloading);
-        QCOMPARE(m_fixture.dialog->SpeedButton2->text(), QStringLiteral("Beenden"));
+        QVERIFY(!m_fixture.dialog->downloading);
+        QCOMPARE(m_fixture.dialog->cancelButton->text(), QStringLiteral("Beenden"));
         QVERIFY(QDir().rmdir(blocked));
     }
 

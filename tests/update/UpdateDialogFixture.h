@@ -53,7 +53,7 @@ public:
         server->clear();
         OnlineState::setOverride(true);
         dialog = std::make_unique<UpdateDialog>(nullptr, server->host());
-        dialog->LocalVersion = QStringLiteral("4.0.0.0");
+        dialog->localVersion = QStringLiteral("4.0.0.0");
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     }
@@ -73,7 +73,7 @@ public:
 
     QStringList memoLines() const
     {
-        return dialog->MemoInfo->toPlainText().split(QLatin1Char('\n'));
+        return dialog->information->toPlainText().split(QLatin1Char('\n'));
     }
 
     bool sentRequest(const QByteArray& method) const
