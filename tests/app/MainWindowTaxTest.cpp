@@ -1,7 +1,7 @@
+// The vehicle tax as the main window computes and shows it.
 #include "GuiTestMain.h"
-#include "MainWindow.h"
 #include "MessageRecorder.h"
-#include "ShellRecorder.h"
+#include "TaxEntryFixture.h"
 #include "VehicleLists.h"
 
 #include <QCheckBox>
@@ -10,9 +10,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <memory>
-
 using namespace zorvik;
+using zorvik::testing::Vehicle;
 
 namespace {
 
@@ -27,17 +26,6 @@ const QString kElectricRates = QStringLiteral(
 const QString kElectricExemptionEnd = QStringLiteral(
     "\nSteuerbefreiung bis zum Tag vor dem zehnten Jahrestag der Erstzulassung im Januar 2032");
 
-struct Vehicle {
-    int fuel = Benzin;
-    int norm = 5; // Euro 6
-    int month = 1;
-    QString year = QStringLiteral("2015");
-    QString ccm = QStringLiteral("1598");
-    QString co2 = QStringLiteral("130");
-    QString weight = QStringLiteral("0");
-    QString consumption;
-};
-
 Vehicle vehicle(int fuel, int norm, int month, const char* year, const char* ccm, const char* co2,
                 const char* weight = "0")
 {
@@ -51,93 +39,26 @@ Vehicle vehicle(int fuel, int norm, int month, const char* year, const char* ccm
             QString()};
 }
 
-// Faults brought into a vehicle that computed fine, in the order the checks meet them.
-enum class Fault {
-    NoMonth,
-    YearBlank,
-    Year1929,
-    DisplacementBlank,
-    DisplacementNotANumber,
-    Co2AndConsumptionMissing,
-    Co2WrongSeparator,
-    WeightNotANumber,
-    YearAndDisplacement,
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Vehicle)
-Q_DECLARE_METATYPE(Fault)
 
 class MainWindowTaxTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
+    void init() { m_entry.start(); }
+    void cleanup() { m_entry.stop(); }
     void vehicles_data();
     void vehicles();
     void electricNote_data();
     void electricNote();
     void co2ComputedFirstWhenBlank();
-    void failures_data();
-    void failures();
-    void failureFromOhneCent();
     void newEmptiesExplanation();
 
 private:
-    void choose(QComboBox* list, int index);
-    void type(QLineEdit* edit, const QString& text);
-    void enter(const Vehicle& vehicle);
-    void clickTax() { QTest::mouseClick(m_window->calculateTaxButton, Qt::LeftButton); }
-    void clickOhneCent() { QTest::mouseClick(m_window->withoutCents, Qt::LeftButton); }
-
-    testing::ShellRecorder m_shell; // the window's start must not start the real checker
-    std::unique_ptr<testing::MessageRecorder> m_messages;
-    std::unique_ptr<MainWindow> m_window;
+    testing::TaxEntryFixture m_entry;
 };
-
-void MainWindowTaxTest::init()
-{
-    m_messages = std::make_unique<testing::MessageRecorder>();
-    m_window = std::make_unique<MainWindow>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-}
-
-void MainWindowTaxTest::cleanup()
-{
-    m_window.reset();
-    m_messages.reset();
-}
-
-void MainWindowTaxTest::choose(QComboBox* list, int index)
-{
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(list->currentIndex(), index);
-}
-
-void MainWindowTaxTest::type(QLineEdit* edit, const QString& text)
-{
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-    QCOMPARE(edit->text(), text);
-}
-
-void MainWindowTaxTest::enter(const Vehicle& vehicle)
-{
-    choose(m_window->fuelType, vehicle.fuel);
-    choose(m_window->emissionNorm, vehicle.norm);
-    choose(m_window->registrationMonthList, vehicle.month - 1);
-    type(m_window->registrationYear, vehicle.year);
-    type(m_window->displacement, vehicle.ccm);
-    type(m_window->co2PerKm, vehicle.co2);
-    type(m_window->weight, vehicle.weight);
-    type(m_window->consumption, vehicle.consumption);
-}
 
 void MainWindowTaxTest::vehicles_data()
 {
@@ -191,35 +112,35 @@ void MainWindowTaxTest::vehicles()
     QFETCH(QString, withCents);
     QFETCH(QString, explanation);
 
-    enter(vehicle);
+    m_entry.enter(vehicle);
     QStringList shownBehindMessages;
-    m_messages->onPresent = [&](const MessageRequest&) {
-        shownBehindMessages.append(m_window->taxResult->text());
+    m_entry.messages->onPresent = [&](const MessageRequest&) {
+        shownBehindMessages.append(m_entry.window->taxResult->text());
     };
 
-    QVERIFY(m_window->withoutCents->isChecked());
-    clickTax();
-    QCOMPARE(m_window->taxResult->text(), withoutCents);
-    QCOMPARE(m_window->taxResult->toolTip(), explanation);
+    QVERIFY(m_entry.window->withoutCents->isChecked());
+    m_entry.clickTax();
+    QCOMPARE(m_entry.window->taxResult->text(), withoutCents);
+    QCOMPARE(m_entry.window->taxResult->toolTip(), explanation);
     // A screen reader speaks it as the field's description.
-    QCOMPARE(m_window->taxResult->accessibleDescription(), explanation);
+    QCOMPARE(m_entry.window->taxResult->accessibleDescription(), explanation);
 
-    clickOhneCent();
-    QVERIFY(!m_window->withoutCents->isChecked());
-    QCOMPARE(m_window->taxResult->text(), withCents);
-    QCOMPARE(m_window->taxResult->toolTip(), explanation);
+    m_entry.clickWithoutCents();
+    QVERIFY(!m_entry.window->withoutCents->isChecked());
+    QCOMPARE(m_entry.window->taxResult->text(), withCents);
+    QCOMPARE(m_entry.window->taxResult->toolTip(), explanation);
 
-    clickOhneCent();
-    QCOMPARE(m_window->taxResult->text(), withoutCents);
+    m_entry.clickWithoutCents();
+    QCOMPARE(m_entry.window->taxResult->text(), withoutCents);
 
     // Electric cars get the note after each run, with the result already in place.
     if (vehicle.fuel == Elektro) {
-        QCOMPARE(m_messages->texts(), QStringList(3, kElectricNote));
-        for (const MessageRequest& request : m_messages->requests)
+        QCOMPARE(m_entry.messages->texts(), QStringList(3, kElectricNote));
+        for (const MessageRequest& request : m_entry.messages->requests)
             QCOMPARE(request.icon, MessageIcon::Information);
         QCOMPARE(shownBehindMessages, (QStringList{withoutCents, withCents, withoutCents}));
     } else {
-        QVERIFY(m_messages->requests.isEmpty());
+        QVERIFY(m_entry.messages->requests.isEmpty());
     }
 }
 
@@ -254,13 +175,13 @@ void MainWindowTaxTest::electricNote()
 
     Vehicle car = vehicle(Elektro, 5, month, "", "0", "0", "1800");
     car.year = year;
-    enter(car);
-    clickTax();
+    m_entry.enter(car);
+    m_entry.clickTax();
 
-    QCOMPARE(m_window->taxResult->text(), QStringLiteral("50,-"));
-    QCOMPARE(m_messages->texts(), QStringList{note});
-    QCOMPARE(m_messages->requests.first().icon, MessageIcon::Information);
-    QCOMPARE(m_messages->requests.first().caption, QStringLiteral("Informationen"));
+    QCOMPARE(m_entry.window->taxResult->text(), QStringLiteral("50,-"));
+    QCOMPARE(m_entry.messages->texts(), QStringList{note});
+    QCOMPARE(m_entry.messages->requests.first().icon, MessageIcon::Information);
+    QCOMPARE(m_entry.messages->requests.first().caption, QStringLiteral("Informationen"));
 }
 
 void MainWindowTaxTest::co2ComputedFirstWhenBlank()
@@ -268,116 +189,25 @@ void MainWindowTaxTest::co2ComputedFirstWhenBlank()
     Vehicle vehicle;
     vehicle.co2.clear();
     vehicle.consumption = QStringLiteral("5");
-    enter(vehicle);
+    m_entry.enter(vehicle);
 
-    clickTax();
+    m_entry.clickTax();
     // 5 l Benzin per 100 km give 118.5 g/km, shown and taxed as 119.
-    QCOMPARE(m_window->co2PerKm->text(), QStringLiteral("119"));
-    QCOMPARE(m_window->taxResult->text(), QStringLiteral("80,-"));
-    QVERIFY(m_messages->requests.isEmpty());
-}
-
-void MainWindowTaxTest::failures_data()
-{
-    QTest::addColumn<Fault>("fault");
-    QTest::addColumn<QStringList>("messages");
-
-    const QString date = QStringLiteral("Bitte gültiges Zulassungsdatum (Monat/Jahr) angeben.");
-    const QString year = QStringLiteral("Ungültiges Zulassungsjahr!");
-    QTest::newRow("no month") << Fault::NoMonth << QStringList{date};
-    QTest::newRow("year blank") << Fault::YearBlank << QStringList{date};
-    QTest::newRow("year 1929") << Fault::Year1929 << QStringList{year};
-    QTest::newRow("displacement blank")
-        << Fault::DisplacementBlank << QStringList{QStringLiteral("Bitte Hubraum angeben!")};
-    QTest::newRow("displacement not a number")
-        << Fault::DisplacementNotANumber << QStringList{QStringLiteral("Ungültige Hubraumangabe!")};
-    QTest::newRow("CO2 and consumption missing")
-        << Fault::Co2AndConsumptionMissing
-        << QStringList{QStringLiteral("Bitte geben Sie zur CO2-Berechnung mindestens einen "
-                                      "Verbrauch/100 Km und die Kraftstoffart an"),
-                       QStringLiteral("Bitte CO2-Ausstoß angeben!")};
-    QTest::newRow("CO2 with a point")
-        << Fault::Co2WrongSeparator << QStringList{QStringLiteral("Ungültige CO2-Angabe!")};
-    QTest::newRow("weight not a number")
-        << Fault::WeightNotANumber << QStringList{QStringLiteral("Ungültige Gewichtsangabe!")};
-    QTest::newRow("first failing check only") << Fault::YearAndDisplacement << QStringList{year};
-}
-
-void MainWindowTaxTest::failures()
-{
-    QFETCH(Fault, fault);
-    QFETCH(QStringList, messages);
-
-    enter(Vehicle{});
-    clickTax();
-    const QString previous = m_window->taxResult->text();
-    const QString previousExplanation = m_window->taxResult->toolTip();
-    QCOMPARE(previous, QStringLiteral("102,-"));
-
-    switch (fault) {
-    case Fault::NoMonth:
-        // What "Neu" leaves behind; here without emptying the result.
-        m_window->registrationMonth = -1;
-        break;
-    case Fault::YearBlank:
-        type(m_window->registrationYear, QString());
-        break;
-    case Fault::Year1929:
-        type(m_window->registrationYear, QStringLiteral("1929"));
-        break;
-    case Fault::DisplacementBlank:
-        type(m_window->displacement, QString());
-        break;
-    case Fault::DisplacementNotANumber:
-        // Only digits can be typed; an opened file can bring anything.
-        m_window->displacement->setText(QStringLiteral("1,5"));
-        break;
-    case Fault::Co2AndConsumptionMissing:
-        type(m_window->co2PerKm, QString());
-        type(m_window->consumption, QString());
-        break;
-    case Fault::Co2WrongSeparator:
-        m_window->co2PerKm->setText(QStringLiteral("115.5"));
-        break;
-    case Fault::WeightNotANumber:
-        choose(m_window->fuelType, Elektro);
-        m_window->weight->setText(QStringLiteral("2,5"));
-        break;
-    case Fault::YearAndDisplacement:
-        type(m_window->registrationYear, QStringLiteral("1929"));
-        type(m_window->displacement, QString());
-        break;
-    }
-    clickTax();
-
-    QCOMPARE(m_messages->texts(), messages);
-    QCOMPARE(m_messages->requests.last().icon, MessageIcon::Error);
-    QCOMPARE(m_messages->requests.last().caption, QStringLiteral("Fehler"));
-    QCOMPARE(m_window->taxResult->text(), previous);
-    QCOMPARE(m_window->taxResult->toolTip(), previousExplanation);
-}
-
-void MainWindowTaxTest::failureFromOhneCent()
-{
-    enter(Vehicle{});
-    clickTax();
-    type(m_window->displacement, QString());
-
-    clickOhneCent();
-    QCOMPARE(m_messages->texts(), QStringList{QStringLiteral("Bitte Hubraum angeben!")});
-    QCOMPARE(m_window->taxResult->text(), QStringLiteral("102,-"));
+    QCOMPARE(m_entry.window->co2PerKm->text(), QStringLiteral("119"));
+    QCOMPARE(m_entry.window->taxResult->text(), QStringLiteral("80,-"));
+    QVERIFY(m_entry.messages->requests.isEmpty());
 }
 
 void MainWindowTaxTest::newEmptiesExplanation()
 {
-    enter(Vehicle{});
-    clickTax();
-    QVERIFY(!m_window->taxResult->toolTip().isEmpty());
+    m_entry.enter(Vehicle{});
+    m_entry.clickTax();
+    QVERIFY(!m_entry.window->taxResult->toolTip().isEmpty());
 
-    QTest::mouseClick(m_window->newButton, Qt::LeftButton);
-    QVERIFY(m_window->taxResult->text().isEmpty());
-    QVERIFY(m_window->taxResult->toolTip().isEmpty());
-    QVERIFY(m_window->taxResult->accessibleDescription().isEmpty());
+    QTest::mouseClick(m_entry.window->newButton, Qt::LeftButton);
+    QVERIFY(m_entry.window->taxResult->text().isEmpty());
+    QVERIFY(m_entry.window->taxResult->toolTip().isEmpty());
+    QVERIFY(m_entry.window->taxResult->accessibleDescription().isEmpty());
 }
 
 ZORVIK_GUI_TEST_MAIN(MainWindowTaxTest)
