@@ -8,7 +8,7 @@
 //     the download has ended.
 // Requests still unanswered when the download ends count up to its end.
 #include "GradientFill.h"
-#include "TFormUpdate.h"
+#include "UpdateDialog.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -171,7 +171,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s URL TARGET full|stop\n", argv[0]);
         return 2;
     }
-    zorvik::TFormUpdate dialog;
+    zorvik::UpdateDialog dialog;
     dialog.show();
     while (!dialog.windowHandle() || !dialog.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -179,17 +179,17 @@ int main(int argc, char** argv)
 
     Probe probe;
     PaintWatch paints(probe);
-    ProgressWatch progress(probe, dialog.HeaderPanel1->width());
+    ProgressWatch progress(probe, dialog.progressTrack->width());
     if (!stopMode)
-        dialog.Label1->installEventFilter(&paints);
-    dialog.Balken->installEventFilter(&progress);
-    std::thread asker = stopMode ? std::thread(pressStopOnce, std::ref(probe), dialog.SpeedButton2)
-                                 : std::thread(askForRepaints, std::ref(probe), dialog.Label1);
+        dialog.heading->installEventFilter(&paints);
+    dialog.progressBar->installEventFilter(&progress);
+    std::thread asker = stopMode ? std::thread(pressStopOnce, std::ref(probe), dialog.cancelButton)
+                                 : std::thread(askForRepaints, std::ref(probe), dialog.heading);
 
     const double cpuBefore = cpuMilliseconds();
     const Clock::time_point start = Clock::now();
     const bool complete =
-        dialog.DownloadFile(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+        dialog.downloadFile(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     const Clock::time_point end = Clock::now();
     const double cpu = cpuMilliseconds() - cpuBefore;
     probe.endDownload(end);

@@ -1,12 +1,12 @@
+#include "AboutBox.h"
 #include "BuildSettings.h"
+#include "EmissionSummaryWindow.h"
 #include "ErrorHandlingApplication.h"
 #include "GermanQtTranslations.h"
+#include "MainWindow.h"
 #include "ProgramIcon.h"
-#include "TAboutBox.h"
-#include "TFormMess.h"
-#include "TFormRechner.h"
-#include "TFormUmrech.h"
-#include "TFormUpdate.h"
+#include "UnitConverterWindow.h"
+#include "UpdateDialog.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -20,12 +20,12 @@ template <typename Window> zorvik::CompanionWindow<Window> madeOnFirstUse(QWidge
     return zorvik::CompanionWindow<Window>([owner] { return new Window(owner); });
 }
 
-zorvik::TFormUpdate* makeUpdateDialog(QWidget* owner)
+zorvik::UpdateDialog* makeUpdateDialog(QWidget* owner)
 {
-    auto* update = new zorvik::TFormUpdate(owner);
+    auto* update = new zorvik::UpdateDialog(owner);
     // A started setup replaces the program: it ends at once, without the main window's close
     // handler (QCoreApplication::quit would close the windows first).
-    QObject::connect(update, &zorvik::TFormUpdate::setupStarted, qApp,
+    QObject::connect(update, &zorvik::UpdateDialog::setupStarted, qApp,
                      [] { QCoreApplication::exit(0); });
     return update;
 }
@@ -44,18 +44,18 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(zorvik::programIcon());
 
     // The other windows are made on first use and reused until the program ends.
-    zorvik::TFormRechner rechner;
-    rechner.attachWindows({madeOnFirstUse<zorvik::TAboutBox>(&rechner),
-                           madeOnFirstUse<zorvik::TFormUmrech>(&rechner),
-                           madeOnFirstUse<zorvik::TFormMess>(&rechner),
-                           zorvik::CompanionWindow<zorvik::TFormUpdate>(
-                               [&rechner] { return makeUpdateDialog(&rechner); })});
+    zorvik::MainWindow mainWindow;
+    mainWindow.attachWindows({madeOnFirstUse<zorvik::AboutBox>(&mainWindow),
+                              madeOnFirstUse<zorvik::UnitConverterWindow>(&mainWindow),
+                              madeOnFirstUse<zorvik::EmissionSummaryWindow>(&mainWindow),
+                              zorvik::CompanionWindow<zorvik::UpdateDialog>(
+                                  [&mainWindow] { return makeUpdateDialog(&mainWindow); })});
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = rechner.frameGeometry();
+        QRect frame = mainWindow.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
-        rechner.move(frame.topLeft());
+        mainWindow.move(frame.topLeft());
     }
-    rechner.show();
+    mainWindow.show();
     return app.exec();
 }

@@ -1,4 +1,4 @@
-#include "TFormCheckup.h"
+#include "UpdateChecker.h"
 
 #include "BuildSettings.h"
 #include "ServerHosts.h"
@@ -27,8 +27,8 @@ int main(int argc, char** argv)
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QCoreApplication app(argc, argv);
     try {
-        zorvik::TFormCheckup checkup(serverHost());
-        checkup.FormCreate(QCoreApplication::arguments().mid(1));
+        zorvik::UpdateChecker checker(serverHost());
+        checker.run(QCoreApplication::arguments().mid(1));
     } catch (...) {
         // Whatever happened, the main program is not told: the exchange file is missing.
     }

@@ -1,7 +1,7 @@
 #include "GuiTestMain.h"
+#include "MainWindow.h"
 #include "MessageRecorder.h"
 #include "ShellRecorder.h"
-#include "TFormRechner.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,17 +31,17 @@ void HelpTest::f1AndTheMenuOpenTheStartPage()
 {
     testing::ShellRecorder shell;
     testing::MessageRecorder messages;
-    TFormRechner rechner;
-    rechner.show();
+    MainWindow mainWindow;
+    mainWindow.show();
     // Keys reach only the active window.
-    QVERIFY(QTest::qWaitForWindowActive(&rechner));
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
     const QUrl startPage =
-        QUrl::fromLocalFile(rechner.ProgramFolder + QStringLiteral("hilfe/index.html"));
+        QUrl::fromLocalFile(mainWindow.programFolder + QStringLiteral("hilfe/index.html"));
 
-    QTest::keyClick(&rechner, Qt::Key_F1);
+    QTest::keyClick(&mainWindow, Qt::Key_F1);
     // Also while a field has the focus: the window sees the key.
-    QTest::keyClick(rechner.EditKennzeichen, Qt::Key_F1);
-    rechner.Hilfe1->trigger();
+    QTest::keyClick(mainWindow.plate, Qt::Key_F1);
+    mainWindow.helpAction->trigger();
 
     QCOMPARE(shell.openedUrls, QList<QUrl>(3, startPage));
 }

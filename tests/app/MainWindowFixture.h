@@ -1,9 +1,9 @@
 #pragma once
 
+#include "EmissionSummaryWindow.h"
+#include "MainWindow.h"
 #include "MessageRecorder.h"
 #include "ShellRecorder.h"
-#include "TFormMess.h"
-#include "TFormRechner.h"
 
 #include <QTest>
 
@@ -15,12 +15,12 @@ namespace zorvik::testing {
 struct MainWindowFixture {
     ShellRecorder shell;
     MessageRecorder messages;
-    std::unique_ptr<TFormRechner> window = std::make_unique<TFormRechner>();
-    TFormMess* mess = new TFormMess(window.get());
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
+    EmissionSummaryWindow* summary = new EmissionSummaryWindow(window.get());
 
     MainWindowFixture()
     {
-        window->attachWindows({nullptr, nullptr, mess, nullptr});
+        window->attachWindows({nullptr, nullptr, summary, nullptr});
         window->move(100, 100);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

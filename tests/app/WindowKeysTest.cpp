@@ -1,11 +1,11 @@
+#include "AboutBox.h"
+#include "EmissionSummaryWindow.h"
 #include "GuiTestMain.h"
 #include "LinkLabel.h"
 #include "MessageRecorder.h"
 #include "OnlineState.h"
-#include "TAboutBox.h"
-#include "TFormMess.h"
-#include "TFormUmrech.h"
-#include "TFormUpdate.h"
+#include "UnitConverterWindow.h"
+#include "UpdateDialog.h"
 
 #include <QAbstractButton>
 #include <QSet>
@@ -20,12 +20,12 @@ namespace {
 std::unique_ptr<QDialog> makeWindow(const QString& name)
 {
     if (name == QLatin1String("about"))
-        return std::make_unique<TAboutBox>();
+        return std::make_unique<AboutBox>();
     if (name == QLatin1String("converter"))
-        return std::make_unique<TFormUmrech>();
+        return std::make_unique<UnitConverterWindow>();
     if (name == QLatin1String("summary"))
-        return std::make_unique<TFormMess>();
-    return std::make_unique<TFormUpdate>();
+        return std::make_unique<EmissionSummaryWindow>();
+    return std::make_unique<UpdateDialog>();
 }
 
 } // namespace

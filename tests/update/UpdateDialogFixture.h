@@ -2,9 +2,9 @@
 
 #include "Folders.h"
 #include "OnlineState.h"
-#include "TFormUpdate.h"
 #include "TestFiles.h"
 #include "TestHttpServer.h"
+#include "UpdateDialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,8 +52,8 @@ public:
         QVERIFY(server);
         server->clear();
         OnlineState::setOverride(true);
-        dialog = std::make_unique<TFormUpdate>(nullptr, server->host());
-        dialog->LocalVersion = QStringLiteral("4.0.0.0");
+        dialog = std::make_unique<UpdateDialog>(nullptr, server->host());
+        dialog->localVersion = QStringLiteral("4.0.0.0");
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     }
@@ -73,7 +73,7 @@ public:
 
     QStringList memoLines() const
     {
-        return dialog->MemoInfo->toPlainText().split(QLatin1Char('\n'));
+        return dialog->information->toPlainText().split(QLatin1Char('\n'));
     }
 
     bool sentRequest(const QByteArray& method) const
@@ -91,7 +91,7 @@ public:
     }
 
     std::unique_ptr<TestHttpServer> server;
-    std::unique_ptr<TFormUpdate> dialog;
+    std::unique_ptr<UpdateDialog> dialog;
 };
 
 // Where the dialog puts a download of that name.

@@ -1,0 +1,165 @@
+#include "AboutBox.h"
+
+#include "ServerHosts.h"
+#include "WindowLook.h"
+
+#include "AboutPictures.h"
+#include "LinkLabel.h"
+#include "Shell.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QUrl>
+
+namespace zorvik {
+
+namespace {
+
+const QColor kWindowColour(239, 238, 233);
+const QColor kNavy(0, 0, 128);
+
+template <typename Label>
+Label* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
+                 const QColor& colour)
+{
+    auto* label = named(new Label(parent), name);
+    label->setText(text);
+    label->setFont(font);
+    setColour(label, QPalette::WindowText, colour);
+    return label;
+}
+
+// A picture that leads to a web page: the pointing hand shows that it can be clicked.
+LinkLabel* makeLinkPicture(QWidget* parent, const char* name, QPoint position,
+                           const QPixmap& picture, const QString& accessibleName)
+{
+    auto* image = new LinkLabel(parent);
+    image->setObjectName(QLatin1String(name));
+    image->setPixmap(picture);
+    image->setAlignment(Qt::AlignCenter);
+    image->setGeometry(QRect(position, picture.size()));
+    image->setCursor(Qt::PointingHandCursor);
+    image->setAccessibleName(accessibleName);
+    return image;
+}
+
+QLabel* makeCentredLine(QWidget* parent, const char* name, int top, const QString& text)
+{
+    auto* label = makeLabel<QLabel>(parent, name, text, parent->font(), Qt::black);
+    label->setGeometry(0, top, parent->width(), 16);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+AboutBox::AboutBox(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("Über..."));
+    setFixedSize(249, 393);
+    setBackground(this, kWindowColour);
+    setColour(this, QPalette::WindowText, Qt::black);
+    setFont(pixelFont(11));
+
+    createControls();
+
+    connect(logoLink, &LinkLabel::clicked, this, &AboutBox::openWebsite);
+    connect(websiteLink, &LinkLabel::clicked, this, &AboutBox::openWebsite);
+    connect(donationLink, &LinkLabel::clicked, this, &AboutBox::openDonationPage);
+    connect(largeDonationLink, &LinkLabel::clicked, this, &AboutBox::openDonationPage);
+    connect(okButton, &QPushButton::clicked, this, &AboutBox::accept);
+}
+
+void AboutBox::createControls()
+{
+    logoLink = makeLinkPicture(this, "Image1", {25, 16}, productLogo(),
+                               QStringLiteral("Webseite ") + update::websiteHost());
+
+    productTitle = makeLabel<QLabel>(this, "Label1", QStringLiteral("Steuer-/Quintaro 2021"),
+                                     pixelFont(16), kNavy);
+    productTitle->setGeometry(0, 87, 249, 18);
+    productTitle->setAlignment(Qt::AlignCenter);
+
+    versionCaption = makeLabel<QLabel>(this, "LabelRelease", QStringLiteral("Version"),
+                                       pixelFont(12), Qt::black);
+    versionCaption->move(66, 118);
+    versionCaption->adjustSize();
+    version =
+        makeLabel<QLabel>(this, "LabelVersion", QStringLiteral("RelNo"), pixelFont(12), Qt::black);
+    version->move(114, 118);
+    version->adjustSize();
+
+    description =
+        makeCentredLine(this, "Label2", 142, QStringLiteral("Kfz-Steuer- und CO2-Rechner"));
+    copyright = makeCentredLine(this, "Label3", 160,
+                                QStringLiteral("© 2026 zorvik-Entwickler · Lizenz: GPL 3+"));
+    copyright->setToolTip(QStringLiteral(
+        "Freie Software unter der GNU General Public License, Version 3 oder später"));
+    rightsNotice = makeCentredLine(this, "Label6", 176, QStringLiteral("Alle Rechte vorbehalten"));
+
+    QFont linkFont = pixelFont(12);
+    linkFont.setUnderline(true);
+    websiteLink = makeLabel<LinkLabel>(this, "Label5", update::websiteHost(), linkFont, Qt::blue);
+    websiteLink->setGeometry(8, 198, 233, 15);
+    websiteLink->setAlignment(Qt::AlignCenter);
+    websiteLink->setCursor(Qt::PointingHandCursor);
+
+    donationAppeal = makeLabel<QLabel>(
+        this, "Label8",
+        QStringLiteral("Mit jeder Spende unterstützen Sie zukünftige Entwicklungen"), pixelFont(12),
+        Qt::black);
+    donationAppeal->setGeometry(18, 222, 209, 39);
+    donationAppeal->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    donationAppeal->setWordWrap(true);
+
+    donationLink =
+        makeLinkPicture(this, "ImageD", {67, 263}, donationButton(), QStringLiteral("Spenden"));
+    largeDonationLink = makeLinkPicture(this, "ImageE", {40, 263}, largeDonationButton(),
+                                        QStringLiteral("Jetzt spenden"));
+
+    okButton = new QPushButton(QIcon(okGlyph(16)), QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("BitBtn1"));
+    okButton->setGeometry(25, 329, 195, 30);
+    okButton->setDefault(true);
+    // The box opens on OK, so that Enter closes it; Tab then reaches the links.
+    okButton->setFocus();
+}
+
+void AboutBox::prepareForShow()
+{
+    largeDonationLink->hide();
+    donationLink->show();
+    // The version has been set anew since the last showing and may be longer or shorter.
+    version->adjustSize();
+}
+
+void AboutBox::openWebsite()
+{
+    Shell::openUrl(update::websiteAddress());
+}
+
+void AboutBox::openDonationPage()
+{
+    Shell::openUrl(update::websiteAddress(u"/spenden.html"));
+}
+
+void AboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        prepareForShow();
+}
+
+void AboutBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QDialog::mouseReleaseEvent(event);
+    // A click on the free background leads to the web site, like the logo and the address.
+    const QPoint position = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && rect().contains(position) && !childAt(position))
+        openWebsite();
+}
+
+} // namespace zorvik

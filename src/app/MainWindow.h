@@ -1,0 +1,190 @@
+#pragma once
+
+#include <QWidget>
+
+#include "CompanionWindow.h"
+#include "TextFile.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QAction;
+class QTimer;
+class QToolButton;
+
+namespace zorvik {
+
+class AboutBox;
+class EmissionSummaryWindow;
+class UnitConverterWindow;
+class UpdateDialog;
+
+// The windows that the main window opens.
+struct CompanionWindows {
+    CompanionWindow<AboutBox> about;
+    CompanionWindow<UnitConverterWindow> converter;
+    CompanionWindow<EmissionSummaryWindow> summary;
+    CompanionWindow<UpdateDialog> update;
+};
+
+// The main window: one vehicle's fields, the calculations' buttons and the menu that leads to
+// everything else. Its methods are spread over one file per concern (MainWindow*.cpp).
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Enables the menu items whose windows are available.
+    void attachWindows(const CompanionWindows& windows);
+
+    // File locations, formed when the window is shown.
+    QString programFolder;
+    QString programFileName;
+    QString checkerFile;
+    QString helpFile;
+    QString dataFolder;
+    QString currentVehicleFile;
+    QString updateExchangeFilePath;
+
+    // Month of first registration used by the tax calculation: 1..12, or -1 for none.
+    int registrationMonth = -1;
+    // Timer ticks of the update notice since the window was last shown.
+    int updateTicks = 0;
+
+    // Title strip
+    QFrame* titleStrip = nullptr;
+    QToolButton* menuButton = nullptr;
+    QToolButton* closeButton = nullptr;
+    QToolButton* minimiseButton = nullptr;
+
+    // Vehicle fields
+    QLabel* plateCaption = nullptr;
+    QLineEdit* plate = nullptr;
+    QLabel* registrationCaption = nullptr;
+    QComboBox* registrationMonthList = nullptr;
+    QLineEdit* registrationYear = nullptr;
+    QLabel* makerCaption = nullptr;
+    QLineEdit* maker = nullptr;
+    QLabel* typeCaption = nullptr;
+    QLineEdit* vehicleType = nullptr;
+    QLabel* emissionNormCaption = nullptr;
+    QComboBox* emissionNorm = nullptr;
+    QLabel* fuelTypeCaption = nullptr;
+    QComboBox* fuelType = nullptr;
+    QLabel* displacementCaption = nullptr;
+    QLineEdit* displacement = nullptr;
+    QLabel* mileageCaption = nullptr;
+    QLineEdit* mileage = nullptr;
+    QLabel* mileageUnit = nullptr;
+    QLabel* weightCaption = nullptr;
+    QLineEdit* weight = nullptr;
+    QLabel* consumptionCaption = nullptr;
+    QLineEdit* consumption = nullptr;
+    QLabel* consumptionUnit = nullptr;
+
+    // Results
+    QLabel* co2PerYearCaption = nullptr;
+    QToolButton* co2SummaryButton = nullptr;
+    QLineEdit* co2PerYear = nullptr;
+    QLabel* co2PerYearUnit = nullptr;
+    QLabel* co2PerKmCaption = nullptr;
+    QToolButton* calculateCo2Button = nullptr;
+    QLineEdit* co2PerKm = nullptr;
+    QLabel* co2PerKmUnit = nullptr;
+    QLabel* taxCaption = nullptr;
+    QCheckBox* withoutCents = nullptr;
+    QToolButton* calculateTaxButton = nullptr;
+    QLineEdit* taxResult = nullptr;
+    QLabel* taxUnit = nullptr;
+
+    QFrame* newPanel = nullptr;
+    QToolButton* newButton = nullptr; // "Neu"
+    QFrame* quitPanel = nullptr;
+    QToolButton* quitButton = nullptr; // "Beenden"
+    QLabel* disclaimer = nullptr;
+
+    QMenu* popupMenu = nullptr;
+    QAction* openAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* printAction = nullptr;
+    QAction* convertAction = nullptr;
+    QAction* updateAction = nullptr;
+    QAction* helpAction = nullptr;
+    QAction* aboutAction = nullptr;
+    QAction* quitAction = nullptr;
+    // Opens popupMenu from the keyboard, as menuButton does for the mouse.
+    QAction* menuKeyAction = nullptr;
+
+    QTimer* updateNoticeTimer = nullptr;
+
+    // Application start and main window
+    void prepareForShow();
+    void removeUpdateExchangeFile();
+    // Moves the window with the title strip, by the window system where it can.
+    void startTitleStripDrag();
+    void openMenu();
+    void openHelp();
+    void openUnitConverter();
+    void clearVehicle();
+    void chooseRegistrationMonth(int index);
+    void openAboutBox();
+
+    // CO2 calculation; `sender` is the button that started it, or nullptr.
+    void calculateCo2(QObject* sender);
+
+    // Vehicle tax
+    void calculateTax();
+
+    // Vehicle data file and data sheet
+    void saveVehicle();
+    void writeVehicleFile(const QString& path);
+    void openVehicle();
+    void printDataSheet();
+
+    // Update notice and dialog
+    void startUpdateCheck();
+    void checkForUpdateNotice();
+    void openUpdateDialog();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    // Keyboard and screen reader access (MainWindowKeys.cpp)
+    void createMenu();
+    void createActionShortcuts();
+    // The menu as menuButton opens it, with its first item chosen so that a screen reader speaks
+    // it.
+    void openMenuFromKeyboard();
+    void setTabOrder();
+    void nameControlsForScreenReaders();
+    // The unit of the yearly CO2 changes with its size; the field's spoken name follows it.
+    void nameCo2TotalField();
+
+    void connectHandlers();
+    // Each concern's file binds its own controls.
+    void connectTaxHandlers();
+    void connectFileHandlers();
+    void connectToolHandlers();
+    void connectUpdateHandlers();
+    void formFileLocations();
+    bool handleTitleStripMouse(QEvent* event);
+
+    CompanionWindows m_windows;
+    // Encoding of the vehicle file opened last; a save uses it.
+    TextEncoding m_vehicleFileEncoding = TextEncoding::Ansi;
+    // Manual dragging where the window system offers no system move.
+    bool m_dragging = false;
+    QPoint m_dragOffset;
+};
+
+} // namespace zorvik

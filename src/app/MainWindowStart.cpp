@@ -1,0 +1,98 @@
+// Showing and closing the main window, its title strip, "Neu" and the field handlers.
+#include "MainWindow.h"
+
+#include "Clock.h"
+#include "FileLocations.h"
+#include "Folders.h"
+#include "Shell.h"
+#include "UpdateProtocol.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QWindow>
+
+namespace zorvik {
+
+void MainWindow::prepareForShow()
+{
+    updateTicks = 0;
+    currentVehicleFile.clear();
+    for (QLineEdit* edit : {mileage, consumption, co2PerYear, co2PerKm})
+        edit->clear();
+
+    const QDate today = Clock::today();
+    registrationYear->setText(QString::number(today.year()));
+    registrationMonthList->setCurrentIndex(today.month() - 1);
+    // The stored month follows what the list shows, so the tax uses the month the user sees.
+    registrationMonth = today.month();
+
+    formFileLocations();
+    startUpdateCheck();
+}
+
+void MainWindow::formFileLocations()
+{
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    programFolder = QDir(program.absolutePath()).filePath(QString());
+    if (!programFolder.endsWith(QLatin1Char('/')))
+        programFolder += QLatin1Char('/');
+    programFileName = program.fileName();
+    updateExchangeFilePath = update::exchangeFilePath(programFileName);
+    const CompanionFiles companions = companionFiles(programFolder);
+    checkerFile = companions.checkerFile;
+    helpFile = companions.helpStartPage;
+
+    // The data folder is where the file dialogs start; without it, the program's own folder.
+    const QString wanted = QDir(userDataFolder()).filePath(QStringLiteral("melvast"));
+    dataFolder = QDir().mkpath(wanted) && QFileInfo(wanted).isDir() ? wanted + QLatin1Char('/')
+                                                                    : programFolder;
+}
+
+void MainWindow::removeUpdateExchangeFile()
+{
+    if (!updateExchangeFilePath.isEmpty())
+        QFile::remove(updateExchangeFilePath);
+}
+
+void MainWindow::startTitleStripDrag()
+{
+    QWindow* window = windowHandle();
+    // Where the window system cannot move the window itself, the strip drags it by hand.
+    m_dragging = !(window && window->startSystemMove());
+}
+
+void MainWindow::openMenu()
+{
+    popupMenu->popup(mapToGlobal(QPoint(0, 0)) + QPoint(10, 40));
+}
+
+void MainWindow::openHelp()
+{
+    Shell::openUrl(QUrl::fromLocalFile(helpFile));
+}
+
+void MainWindow::clearVehicle()
+{
+    for (QLineEdit* edit : {co2PerYear, co2PerKm, taxResult, plate})
+        edit->clear();
+    registrationMonthList->setCurrentIndex(-1);
+    // No month shown, so none is used: the tax calculation asks for a date.
+    registrationMonth = -1;
+    for (QLineEdit* edit :
+         {registrationYear, maker, vehicleType, displacement, mileage, weight, consumption})
+        edit->clear();
+}
+
+void MainWindow::chooseRegistrationMonth(int index)
+{
+    registrationMonth = index + 1;
+}
+
+} // namespace zorvik

@@ -1,0 +1,59 @@
+// The update notice and the update dialog.
+#include "MainWindow.h"
+
+#include "ErrorHandlingApplication.h"
+#include "MessageDialogs.h"
+#include "ProgramVersion.h"
+#include "Shell.h"
+#include "UpdateDialog.h"
+#include "UpdateNoticeSchedule.h"
+
+#include <QAction>
+#include <QTimer>
+
+namespace zorvik {
+
+void MainWindow::connectUpdateHandlers()
+{
+    connect(updateNoticeTimer, &QTimer::timeout, this, &MainWindow::checkForUpdateNotice);
+    connect(updateAction, &QAction::triggered, this, &MainWindow::openUpdateDialog);
+}
+
+void MainWindow::startUpdateCheck()
+{
+    // Whether the checker starts is not looked at: without it the notice just finds no answer.
+    Shell::startDetached(checkerFile, {programFileName, QStringLiteral("true")});
+    updateNoticeTimer->start();
+}
+
+void MainWindow::checkForUpdateNotice()
+{
+    ++updateTicks;
+    const update::NoticeStep step = update::updateNoticeStep(
+        updateTicks, m_windows.update.made() && m_windows.update.made()->isVisible(),
+        [this] { return update::exchangeFileVersion(updateExchangeFilePath); },
+        [] { return GetProgramVersion(); });
+    if (step.action != update::NoticeAction::KeepLooking)
+        updateNoticeTimer->stop();
+    if (step.error)
+        reportUnhandledError(step.error->text());
+    if (step.action == update::NoticeAction::Notify) {
+        MessageDialogs::show({MessageIcon::Information, QStringLiteral("Updater"),
+                              QStringLiteral("Eine neue Version Ihres Programms ist verfügbar."),
+                              MessageButtons::Ok, std::nullopt});
+        updateAction->trigger();
+    }
+}
+
+void MainWindow::openUpdateDialog()
+{
+    UpdateDialog* dialog = m_windows.update.get();
+    if (!dialog)
+        return;
+    dialog->localVersion = GetProgramVersion();
+    // The program knows no user name, and sends nothing personal beyond what the request needs.
+    dialog->userName.clear();
+    dialog->exec();
+}
+
+} // namespace zorvik

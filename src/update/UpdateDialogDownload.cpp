@@ -1,0 +1,82 @@
+// The update dialog's download of a setup and its start.
+#include "UpdateDialog.h"
+
+#include "DownloadFigures.h"
+#include "ErrorHandlingApplication.h"
+#include "Folders.h"
+#include "MessageDialogs.h"
+#include "SetupDownload.h"
+#include "SetupLaunch.h"
+#include "UpdateDialogTexts.h"
+
+#include <QDir>
+#include <QToolButton>
+
+namespace zorvik {
+
+using namespace update::texts;
+
+void UpdateDialog::downloadSetup()
+{
+    checkButton->setEnabled(false);
+    // Never into the program's folder, where a library or a qt.conf would be loaded at the next
+    // start: every download waits in a folder of the user's own until its signature is checked.
+    if (const std::optional<QString> folder = stagingFolder())
+        downloadInto(*folder);
+    else
+        reportUnhandledError(kNoStagingFolder);
+    setBusyCursor(false);
+    cancelButton->setEnabled(true);
+    abortRequested = false;
+}
+
+void UpdateDialog::downloadInto(const QString& folder)
+{
+    const QString targetPath = QDir(folder).filePath(setupFileName);
+    const Expected<update::DownloadReport> report = downloadFile(downloadUrl, targetPath);
+    if (!report) {
+        reportUnhandledError(report.error().text());
+        return;
+    }
+    for (const QString& line : report->infoLines)
+        addInfoLine(line);
+    if (report->failureText) {
+        setBusyCursor(false);
+        MessageDialogs::showError(*report->failureText);
+        QDialog::reject();
+        return;
+    }
+    if (MessageDialogs::confirm(kDownloadedRun) && runSetup(targetPath))
+        Q_EMIT setupStarted();
+    else
+        addInfoLine(kKeptFile + QDir::toNativeSeparators(targetPath));
+}
+
+Expected<update::DownloadReport> UpdateDialog::downloadFile(const QString& address,
+                                                            const QString& targetPath)
+{
+    downloading = true;
+    cancelButton->setText(kStopCaption);
+    abortRequested = false;
+    update::SetupDownload download(m_http, address, targetPath, programTitle());
+    download.onProgress = [this](int percent) { setProgress(percent); };
+    m_download = &download;
+    const Expected<update::SetupDownload::Result> result = download.run();
+    m_download = nullptr;
+    downloading = false;
+    cancelButton->setText(kCloseCaption);
+    if (!result)
+        return result.error();
+    return update::downloadReport(*result, abortRequested, download.size(),
+                                  download.elapsedMilliseconds());
+}
+
+bool UpdateDialog::runSetup(const QString& path)
+{
+    const update::SetupLaunch launch = update::launchSetup(path, setupSigningKey);
+    if (launch == update::SetupLaunch::SignatureNotConfirmed)
+        addInfoLine(kSignatureNotConfirmed);
+    return launch == update::SetupLaunch::Started;
+}
+
+} // namespace zorvik

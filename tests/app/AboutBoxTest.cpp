@@ -1,0 +1,137 @@
+#include "AboutBox.h"
+#include "GuiTestMain.h"
+#include "LinkLabel.h"
+#include "ProgramIcon.h"
+#include "ServerHosts.h"
+#include "ShellRecorder.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using zorvik::AboutBox;
+using zorvik::testing::ShellRecorder;
+
+namespace {
+
+const QString kWebSite = QStringLiteral("https://") + zorvik::update::websiteHost();
+
+// Runs the dialog modally while `answer` acts on it; a dialog left open is rejected after 5 s.
+int execAnswering(QDialog& dialog, const std::function<void()>& answer)
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &dialog, &QDialog::reject);
+    guard.start(5000);
+    QTimer::singleShot(0, &dialog, answer);
+    return dialog.exec();
+}
+
+} // namespace
+
+class AboutBoxTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void clickOpensTheLinkInTheBrowser_data();
+    void clickOpensTheLinkInTheBrowser();
+    void labelsThatAreNoLinksOpenNothing();
+    void linksShowThePointingHand();
+    void everyShowingHidesTheSecondDonationPicture();
+    void okAndEnterCloseTheBox();
+    void programIconComesInEveryRenderedSize();
+};
+
+void AboutBoxTest::clickOpensTheLinkInTheBrowser_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("logo") << "Image1" << kWebSite;
+    QTest::newRow("web site address") << "Label5" << kWebSite;
+    QTest::newRow("free background") << "" << kWebSite;
+    QTest::newRow("donation picture") << "ImageD" << kWebSite + QStringLiteral("/spenden.html");
+    QTest::newRow("second donation picture")
+        << "ImageE" << kWebSite + QStringLiteral("/spenden.html");
+}
+
+void AboutBoxTest::clickOpensTheLinkInTheBrowser()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, address);
+
+    ShellRecorder shell;
+    AboutBox box;
+    box.show();
+    if (control.isEmpty()) {
+        const QPoint freeSpot(5, 385);
+        QVERIFY(!box.childAt(freeSpot));
+        QTest::mouseClick(&box, Qt::LeftButton, {}, freeSpot);
+    } else {
+        auto* link = box.findChild<QWidget*>(control);
+        QVERIFY(link);
+        link->show();
+        QTest::mouseClick(link, Qt::LeftButton);
+    }
+    QCOMPARE(shell.openedUrls, QList<QUrl>{QUrl(address)});
+    QCOMPARE(shell.openedUrls.first().scheme(), QStringLiteral("https"));
+}
+
+void AboutBoxTest::labelsThatAreNoLinksOpenNothing()
+{
+    ShellRecorder shell;
+    AboutBox box;
+    box.show();
+    for (QWidget* label :
+         {static_cast<QWidget*>(box.productTitle), static_cast<QWidget*>(box.donationAppeal),
+          static_cast<QWidget*>(box.version)})
+        QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY(shell.openedUrls.isEmpty());
+}
+
+void AboutBoxTest::linksShowThePointingHand()
+{
+    AboutBox box;
+    for (QWidget* link :
+         {static_cast<QWidget*>(box.logoLink), static_cast<QWidget*>(box.websiteLink),
+          static_cast<QWidget*>(box.donationLink), static_cast<QWidget*>(box.largeDonationLink)})
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    // Elsewhere the arrow stays.
+    QCOMPARE(box.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(box.productTitle->cursor().shape(), Qt::ArrowCursor);
+}
+
+void AboutBoxTest::everyShowingHidesTheSecondDonationPicture()
+{
+    AboutBox box;
+    for (int showing = 0; showing < 2; ++showing) {
+        box.show();
+        QVERIFY(!box.largeDonationLink->isVisible());
+        QVERIFY(box.donationLink->isVisible());
+        box.largeDonationLink->show();
+        box.donationLink->hide();
+        box.hide();
+    }
+}
+
+void AboutBoxTest::okAndEnterCloseTheBox()
+{
+    AboutBox box;
+    QCOMPARE(execAnswering(box, [&box] { QTest::mouseClick(box.okButton, Qt::LeftButton); }),
+             int(QDialog::Accepted));
+    QCOMPARE(execAnswering(box, [&box] { QTest::keyClick(&box, Qt::Key_Return); }),
+             int(QDialog::Accepted));
+}
+
+void AboutBoxTest::programIconComesInEveryRenderedSize()
+{
+    // The sizes are built into the program, for its windows and the logo.
+    const QList<QSize> sizes = zorvik::programIcon().availableSizes();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+}
+
+ZORVIK_GUI_TEST_MAIN(AboutBoxTest)
+
+#include "AboutBoxTest.moc"

@@ -1,0 +1,175 @@
+#include "GuiTestMain.h"
+#include "MainWindowFixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace zorvik;
+using testing::MainWindowFixture;
+
+namespace {
+
+const QString kMissingInput = QStringLiteral("Bitte geben Sie zur CO2-Berechnung mindestens einen "
+                                             "Verbrauch/100 Km und die Kraftstoffart an");
+const QString kInvalidInput = QStringLiteral("Ungültige Km- oder Literangaben");
+
+void enter(MainWindow& w, const QString& fuel, const QString& consumption, const QString& mileage)
+{
+    w.fuelType->setCurrentText(fuel);
+    w.consumption->setText(consumption);
+    w.mileage->setText(mileage);
+}
+
+} // namespace
+
+class MainWindowCo2Test : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void workedExamples_data()
+    {
+        QTest::addColumn<QString>("fuel");
+        QTest::addColumn<QString>("consumption");
+        QTest::addColumn<QString>("mileage");
+        QTest::addColumn<QString>("perKm");
+        QTest::addColumn<QStringList>("summary");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("unit");
+
+        auto row = [](const char* name, const char* fuel, const char* consumption,
+                      const char* mileage, const char* perKm, QStringList summary,
+                      const char* total, const char* unit) {
+            QTest::newRow(name) << QString::fromUtf8(fuel) << QString::fromUtf8(consumption)
+                                << QString::fromUtf8(mileage) << QString::fromUtf8(perKm) << summary
+                                << QString::fromUtf8(total) << QString::fromUtf8(unit);
+        };
+        row("Diesel 5,7", "Diesel", "5,7", "15000", "151",
+            {QStringLiteral("1,5 t"), QStringLiteral("7,6 t"), QStringLiteral("15,1 t")}, "2,3",
+            "t");
+        row("Benzin 0,1", "Benzin", "0,1", "5", "2",
+            {QStringLiteral("23,7 kg"), QStringLiteral("118,5 kg"), QStringLiteral("237,0 kg")},
+            "11,9", "g");
+    }
+
+    void workedExamples()
+    {
+        QFETCH(QString, fuel);
+        QFETCH(QString, consumption);
+        QFETCH(QString, mileage);
+        QFETCH(QString, perKm);
+        QFETCH(QStringList, summary);
+        QFETCH(QString, total);
+        QFETCH(QString, unit);
+
+        MainWindowFixture f;
+        MainWindow& w = *f.window;
+        enter(w, fuel, consumption, mileage);
+        QTest::mouseClick(w.co2SummaryButton, Qt::LeftButton);
+
+        QCOMPARE(w.co2PerKm->text(), perKm);
+        QCOMPARE(w.co2PerYear->text(), total);
+        QCOMPARE(w.co2PerYearUnit->text(), unit);
+        QVERIFY(f.summary->isVisible());
+        QVERIFY(!f.summary->isModal());
+        QCOMPARE(
+            (QStringList{f.summary->co2After10000Km->text(), f.summary->co2After50000Km->text(),
+                         f.summary->co2After100000Km->text()}),
+            summary);
+        QCOMPARE(f.summary->co2PerKm->text(), perKm);
+        QVERIFY(f.messages.requests.isEmpty());
+    }
+
+    void onlyTheSummaryButtonOpensTheSummary()
+    {
+        MainWindowFixture f;
+        MainWindow& w = *f.window;
+        enter(w, QStringLiteral("Diesel"), QStringLiteral("5,7"), QStringLiteral("15000"));
+        QTest::mouseClick(w.calculateCo2Button, Qt::LeftButton);
+        QCOMPARE(w.co2PerKm->text(), QStringLiteral("151"));
+        QVERIFY(!f.summary->isVisible());
+
+        QTest::mouseClick(w.co2SummaryButton, Qt::LeftButton);
+        QVERIFY(f.summary->isVisible());
+        // A run from the other button leaves the open summary as it was.
+        w.consumption->setText(QStringLiteral("8"));
+        QTest::mouseClick(w.calculateCo2Button, Qt::LeftButton);
+        QCOMPARE(w.co2PerKm->text(), QStringLiteral("212"));
+        QCOMPARE(f.summary->co2PerKm->text(), QStringLiteral("151"));
+        QCOMPARE(f.summary->co2After100000Km->text(), QStringLiteral("15,1 t"));
+
+        QTest::mouseClick(f.summary->closeButton, Qt::LeftButton);
+        QVERIFY(!f.summary->isVisible());
+    }
+
+    void missingInputWarnsAndChangesNothing()
+    {
+        MainWindowFixture f;
+        MainWindow& w = *f.window;
+        w.co2PerKm->setText(QStringLiteral("99"));
+        enter(w, QStringLiteral("Diesel"), QStringLiteral("5"), QStringLiteral("100"));
+        w.fuelType->setCurrentIndex(-1);
+        QTest::mouseClick(w.co2SummaryButton, Qt::LeftButton);
+        QCOMPARE(f.messages.texts(), QStringList{kMissingInput});
+        QCOMPARE(f.messages.requests[0].icon, MessageIcon::Warning);
+        QCOMPARE(w.co2PerKm->text(), QStringLiteral("99"));
+        QVERIFY(w.co2PerYear->text().isEmpty());
+        QVERIFY(!f.summary->isVisible());
+    }
+
+    void invalidNumbersAreReported_data()
+    {
+        QTest::addColumn<QString>("consumption");
+        QTest::addColumn<QString>("mileage");
+        QTest::addColumn<QString>("perKm");
+        QTest::newRow("decimal point in German")
+            << QStringLiteral("5.7") << QStringLiteral("100") << QStringLiteral("99");
+        QTest::newRow("mileage beyond 32 bits")
+            << QStringLiteral("5") << QStringLiteral("3000000000") << QStringLiteral("119");
+    }
+
+    void invalidNumbersAreReported()
+    {
+        QFETCH(QString, consumption);
+        QFETCH(QString, mileage);
+        QFETCH(QString, perKm);
+        MainWindowFixture f;
+        MainWindow& w = *f.window;
+        w.co2PerKm->setText(QStringLiteral("99"));
+        w.co2PerYear->setText(QStringLiteral("1,0"));
+        enter(w, QStringLiteral("Benzin"), consumption, mileage);
+        QTest::mouseClick(w.calculateCo2Button, Qt::LeftButton);
+        QCOMPARE(f.messages.texts(), QStringList{kInvalidInput});
+        QCOMPARE(w.co2PerKm->text(), perKm);
+        QCOMPARE(w.co2PerYear->text(), QStringLiteral("1,0"));
+    }
+
+    void enteringTheBlankYearlyFieldComputes()
+    {
+        MainWindowFixture f;
+        MainWindow& w = *f.window;
+        w.activateWindow();
+        enter(w, QStringLiteral("Diesel"), QStringLiteral("5,7"), QStringLiteral("15000"));
+        QTest::mouseClick(w.co2PerYear, Qt::LeftButton); // the user moves in
+        QCOMPARE(w.co2PerYear->text(), QStringLiteral("2,3"));
+        QVERIFY(!f.summary->isVisible());
+
+        // With text in it, entering does nothing.
+        w.consumption->setFocus();
+        w.consumption->setText(QStringLiteral("8"));
+        QTest::mouseClick(w.co2PerYear, Qt::LeftButton); // the user moves in
+        QCOMPARE(w.co2PerKm->text(), QStringLiteral("151"));
+
+        // Blank and without a consumption, the calculation's warning appears.
+        w.consumption->setFocus();
+        w.consumption->clear();
+        w.co2PerYear->clear();
+        QTest::mouseClick(w.co2PerYear, Qt::LeftButton); // the user moves in
+        QCOMPARE(f.messages.texts(), QStringList{kMissingInput});
+    }
+};
+
+ZORVIK_GUI_TEST_MAIN(MainWindowCo2Test)
+#include "MainWindowCo2Test.moc"

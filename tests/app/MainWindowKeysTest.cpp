@@ -1,0 +1,287 @@
+#include "FileDialogAnswerer.h"
+#include "GuiTestMain.h"
+#include "MainWindowFixture.h"
+#include "PrintDialogAnswerer.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace zorvik;
+using testing::MainWindowFixture;
+
+namespace {
+
+enum class Way { Tab, Backtab, Click, Shortcut, MenuCloses, WindowActivated, DialogCloses };
+
+// The reasons of the focus events a widget receives.
+class FocusReasons : public QObject {
+public:
+    explicit FocusReasons(QWidget* widget) { widget->installEventFilter(this); }
+    QList<Qt::FocusReason> reasons;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            reasons.append(static_cast<QFocusEvent*>(event)->reason());
+        return false;
+    }
+};
+
+bool waitUntilActive(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Moves the focus into `field` the way given, starting with the focus in the field or elsewhere.
+void moveInto(MainWindow& w, QWidget* field, Way way)
+{
+    switch (way) {
+    case Way::Tab:
+        QTest::keyClick(field, Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return;
+    case Way::Backtab:
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        return;
+    case Way::Click:
+        w.plate->setFocus();
+        QTest::mouseClick(field, Qt::LeftButton);
+        return;
+    case Way::Shortcut:
+        w.plate->setFocus();
+        field->setFocus(Qt::ShortcutFocusReason);
+        return;
+    case Way::MenuCloses:
+        QTest::keyClick(field, Qt::Key_Menu);
+        QTRY_VERIFY(w.popupMenu->isVisible());
+        QTest::keyClick(w.popupMenu, Qt::Key_Escape);
+        QTRY_VERIFY(!w.popupMenu->isVisible());
+        return;
+    case Way::WindowActivated: {
+        QWidget other;
+        other.show();
+        QVERIFY(waitUntilActive(&other));
+        QVERIFY(waitUntilActive(&w));
+        return;
+    }
+    case Way::DialogCloses: {
+        QDialog dialog(&w);
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            QVERIFY(waitUntilActive(&dialog));
+            dialog.accept();
+        });
+        dialog.exec();
+        QVERIFY(waitUntilActive(&w));
+        return;
+    }
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class MainWindowKeysTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fieldsActOnlyWhenTheUserMovesIn_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<Qt::FocusReason>("reason");
+        QTest::addColumn<bool>("userMovedIn");
+
+        const struct {
+            const char* name;
+            Way way;
+            Qt::FocusReason reason;
+            bool userMovedIn;
+        } ways[] = {
+            {"tab", Way::Tab, Qt::TabFocusReason, true},
+            {"back-tab", Way::Backtab, Qt::BacktabFocusReason, true},
+            {"click", Way::Click, Qt::MouseFocusReason, true},
+            {"shortcut", Way::Shortcut, Qt::ShortcutFocusReason, true},
+            {"menu closes", Way::MenuCloses, Qt::PopupFocusReason, false},
+            {"window activated", Way::WindowActivated, Qt::ActiveWindowFocusReason, false},
+            {"dialog closes", Way::DialogCloses, Qt::ActiveWindowFocusReason, false},
+        };
+        for (const char* field : {"EditCcm", "EditGewicht", "EditCOtotal"}) {
+            for (const auto& way : ways)
+                QTest::addRow("%s, %s", field, way.name)
+                    << QString::fromLatin1(field) << way.way << way.reason << way.userMovedIn;
+        }
+    }
+
+    // Displacement and weight empty, and the blank yearly CO2 calculates (here: asks for a
+    // consumption), only when the user moves in; focus that comes back keeps what was typed.
+    void fieldsActOnlyWhenTheUserMovesIn()
+    {
+        QFETCH(QString, field);
+        QFETCH(Way, way);
+        QFETCH(Qt::FocusReason, reason);
+        QFETCH(bool, userMovedIn);
+
+        MainWindowFixture f;
+        MainWindow& w = *f.window;
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* edit = w.findChild<QLineEdit*>(field);
+        const QString typed = edit == w.co2PerYear ? QString() : QStringLiteral("1598");
+        edit->setFocus();
+        edit->setText(typed);
+        FocusReasons focus(edit);
+
+        moveInto(w, edit, way);
+        QVERIFY(!QTest::currentTestFailed());
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QVERIFY(!focus.reasons.isEmpty());
+        QCOMPARE(focus.reasons.last(), reason);
+        if (edit == w.co2PerYear)
+            QCOMPARE(f.messages.requests.size(), userMovedIn ? 1 : 0);
+        else
+            QCOMPARE(edit->text(), userMovedIn ? QString() : typed);
+    }
+
+    void menuOpensFromTheKeyboard_data()
+    {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::newRow("context-menu key") << QKeyCombination(Qt::Key_Menu);
+        QTest::newRow("Shift+F10") << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
+        QTest::newRow("Alt alone") << QKeyCombination(Qt::AltModifier, Qt::Key_Alt);
+    }
+
+    void menuOpensFromTheKeyboard()
+    {
+        QFETCH(QKeyCombination, key);
+        MainWindowFixture f;
+        MainWindow& w = *f.window;
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.vehicleType->setFocus();
+        QTest::keyClick(w.vehicleType, key.key(), key.keyboardModifiers());
+        QTRY_VERIFY(w.popupMenu->isVisible());
+        QCOMPARE(w.popupMenu->pos(), w.pos() + QPoint(10, 40));
+        QTest::keyClick(w.popupMenu, Qt::Key_Escape);
+        QTRY_VERIFY(!w.popupMenu->isVisible());
+
+        // Alt that goes with another key is no menu key.
+        QTest::keyPress(w.vehicleType, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyClick(w.vehicleType, Qt::Key_X, Qt::AltModifier);
+        QTest::keyRelease(w.vehicleType, Qt::Key_Alt);
+        QVERIFY(!w.popupMenu->isVisible());
+    }
+
+    void menuItemsCarryTheirOwnAccelerators()
+    {
+        MainWindowFixture f;
+        MainWindow& w = *f.window;
+        QSet<QKeySequence> accelerators;
+        for (QAction* item : w.popupMenu->actions()) {
+            if (item->isSeparator())
+                continue;
+            const QKeySequence accelerator = QKeySequence::mnemonic(item->text());
+            QVERIFY2(!accelerator.isEmpty(), qPrintable(item->text()));
+            accelerators.insert(accelerator);
+        }
+        QCOMPARE(accelerators.size(), 8);
+
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(w.plate, Qt::Key_Menu);
+        QTRY_VERIFY(w.popupMenu->isVisible());
+        QTest::keyClick(w.popupMenu, Qt::Key_H);
+        QCOMPARE(f.shell.openedUrls.size(), 1);
+        QTest::keyClick(w.plate, Qt::Key_Menu);
+        QTRY_VERIFY(w.popupMenu->isVisible());
+        QTest::keyClick(w.popupMenu, Qt::Key_B);
+        QVERIFY(!w.isVisible());
+    }
+
+    void shortcutsReachTheirActions()
+    {
+        MainWindowFixture f;
+        MainWindow& w = *f.window;
+        testing::FileDialogAnswerer files;
+        testing::PrintDialogAnswerer printer;
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        for (QWidget* focus :
+             {static_cast<QWidget*>(w.displacement), static_cast<QWidget*>(w.fuelType)}) {
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_O, Qt::ControlModifier);
+            QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
+            QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier);
+            QTest::keyClick(focus, Qt::Key_F1);
+        }
+        QCOMPARE(files.requests.size(), 4);
+        QCOMPARE(files.requests[0].mode, FileDialogMode::Open);
+        QCOMPARE(files.requests[1].mode, FileDialogMode::Save);
+        QCOMPARE(printer.shown, 2);
+        QCOMPARE(f.shell.openedUrls.size(), 2);
+    }
+
+    void titleStripPicturesAreButtons_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("menu") << QStringLiteral("Image1");
+        QTest::newRow("minimise") << QStringLiteral("Image3");
+        QTest::newRow("close") << QStringLiteral("Image2");
+    }
+
+    void titleStripPicturesAreButtons()
+    {
+        QFETCH(QString, picture);
+        MainWindowFixture f;
+        MainWindow& w = *f.window;
+        auto* button = w.findChild<QToolButton*>(picture);
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(access->role(), QAccessible::Button);
+        QVERIFY(access->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+
+        // They look like the bare picture whatever the mouse does.
+        const QRect area(button->mapTo(&w, QPoint()), button->size());
+        const QImage atRest = w.grab(area).toImage();
+        QTest::mouseMove(button);
+        QTRY_VERIFY(button->underMouse());
+        QCOMPARE(w.grab(area).toImage(), atRest);
+        QTest::mousePress(button, Qt::LeftButton);
+        QVERIFY(button->isDown());
+        QCOMPARE(w.grab(area).toImage(), atRest);
+        QTest::mouseMove(&w, QPoint(200, 440));
+        QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(200, 440));
+        QVERIFY(w.isVisible());
+
+        // The keyboard reaches them, and the focus shows.
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.plate->setFocus();
+        for (int stop = 0; stop < 30 && QApplication::focusWidget() != button; ++stop)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QVERIFY(w.grab(area).toImage() != atRest);
+        QSignalSpy clicked(button, &QToolButton::clicked);
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(clicked.size(), 1);
+    }
+
+    void yearlyCo2IsNamedWithItsUnit()
+    {
+        MainWindowFixture f;
+        MainWindow& w = *f.window;
+        w.consumption->setText(QStringLiteral("5,7"));
+        w.mileage->setText(QStringLiteral("15000"));
+        QTest::mouseClick(w.calculateCo2Button, Qt::LeftButton);
+        QCOMPARE(w.co2PerYear->accessibleName(), QStringLiteral("CO2/Jahr, t"));
+    }
+};
+
+ZORVIK_GUI_TEST_MAIN(MainWindowKeysTest)
+#include "MainWindowKeysTest.moc"
