@@ -155,6 +155,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -185,6 +186,8 @@ private:
     // Manual dragging where the window system offers no system move.
     bool m_dragging = false;
     QPoint m_dragOffset;
+    // Shown, and the update check not yet started.
+    bool m_checkAfterPaint = false;
 };
 
 } // namespace zorvik

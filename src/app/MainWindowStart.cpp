@@ -34,7 +34,19 @@ void MainWindow::prepareForShow()
     registrationMonth = today.month();
 
     formFileLocations();
-    startUpdateCheck();
+    // The checker starts once the window has been painted: nothing that the first window does not
+    // need runs before it shows.
+    m_checkAfterPaint = true;
+}
+
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_checkAfterPaint) {
+        m_checkAfterPaint = false;
+        // After this paint has reached the screen.
+        QTimer::singleShot(0, this, &MainWindow::startUpdateCheck);
+    }
 }
 
 void MainWindow::formFileLocations()

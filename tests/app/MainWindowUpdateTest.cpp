@@ -63,11 +63,13 @@ private Q_SLOTS:
             QFile::remove(exchangeFile);
     }
 
-    void showingStartsTheChecker()
+    void showingStartsTheCheckerOncePainted()
     {
         ShellRecorder shell;
-        showWindow();
-        QCOMPARE(shell.started.size(), 1);
+        m_window->show();
+        QVERIFY(shell.started.isEmpty());
+        QVERIFY(!m_window->updateNoticeTimer->isActive());
+        QTRY_COMPARE(shell.started.size(), 1);
         QCOMPARE(shell.started[0].first, m_window->programFolder + QStringLiteral("checkup"));
         QCOMPARE(shell.started[0].second,
                  QStringList({m_window->programFileName, QStringLiteral("true")}));
@@ -250,10 +252,12 @@ private:
         QStringList lines;
     };
 
+    // Shown, painted and the checker started.
     void showWindow()
     {
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTRY_VERIFY(m_window->updateNoticeTimer->isActive());
     }
 
     void writeExchangeFile(const QByteArray& content)
