@@ -3,7 +3,6 @@
 #include "BuildSettings.h"
 #include "UpdateHttpClient.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -15,8 +14,9 @@ namespace zorvik::update {
 
 namespace {
 
-// Bounds what Qt buffers ahead of the blocks we take.
-constexpr qint64 kReadBufferSize = 64 * 1024;
+// Bounds what Qt buffers ahead of the blocks we take. Large enough that a fast connection hands
+// over its data in few blocks, each taking one pass of the event loop.
+constexpr qint64 kReadBufferSize = 4 * 1024 * 1024;
 
 class SystemProxyFactory final : public QNetworkProxyFactory {
 public:
@@ -114,15 +114,20 @@ Expected<FileDownload::Result> FileDownload::run()
     }
     qint64 received = 0;
     for (;;) {
-        QCoreApplication::processEvents();
-        waitUntil(reply, [reply] { return reply->bytesAvailable() >= kBlockSize; });
-        const QByteArray block = reply->read(kBlockSize);
-        if (received + block.size() > m_maximumSize) {
+        // The event loop runs only here, once all that has arrived is written.
+        waitUntil(reply, [reply] { return reply->bytesAvailable() > 0; });
+        if (m_stopRequested)
+            break;
+        const qint64 available = reply->bytesAvailable();
+        if (available <= 0)
+            break;
+        if (received + available > m_maximumSize) {
             reply->abort();
             file.remove();
             return Result::Failed;
         }
-        if (!block.isEmpty() && file.write(block) != block.size()) {
+        const QByteArray block = reply->read(available);
+        if (file.write(block) != block.size()) {
             reply->abort();
             const UserError failure = writeFailure(file);
             file.remove();
@@ -131,9 +136,6 @@ Expected<FileDownload::Result> FileDownload::run()
         received += block.size();
         if (onBlock)
             onBlock(received);
-        QCoreApplication::processEvents();
-        if (m_stopRequested || block.isEmpty())
-            break;
     }
     if (!reply->isFinished())
         reply->abort();
