@@ -12,9 +12,9 @@ class QNetworkReply;
 
 namespace zorvik::update {
 
-// Fetches one file over HTTP into a local file. It runs on the GUI thread, takes in one block
-// whatever has arrived and lets the event loop run whenever it has taken everything, so the
-// window stays painted and a Stop button can end it. The request goes through the system's proxy
+// Fetches one file over HTTP into a local file. It runs on the GUI thread, writes whatever has
+// arrived and lets the event loop run whenever it has written everything, so the window stays
+// painted and a Stop button can end it. The request goes through the system's proxy
 // settings and is never answered from a cache. The server must begin its answer within the request
 // deadline; after that the stall limit, the size bound and the Stop button end a download that
 // drags on.

@@ -103,8 +103,8 @@ private Q_SLOTS:
         QCOMPARE(requests[2].path, kSignaturePath);
     }
 
-    // A body larger than what is buffered ahead, all sent at once: taken in few large blocks, it
-    // still arrives whole, byte for byte, and the progress rises to full.
+    // A body far larger than what is buffered ahead, all sent at once: it arrives whole, byte for
+    // byte, and the progress rises to full.
     void largeBodyAtOnce()
     {
         const QByteArray setup = setupBytes(9 * 1024 * 1024 + 7);
