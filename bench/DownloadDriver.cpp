@@ -188,8 +188,9 @@ int main(int argc, char** argv)
 
     const double cpuBefore = cpuMilliseconds();
     const Clock::time_point start = Clock::now();
-    const bool complete =
+    const auto report =
         dialog.downloadFile(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    const bool complete = report && !report->failureText;
     const Clock::time_point end = Clock::now();
     const double cpu = cpuMilliseconds() - cpuBefore;
     probe.endDownload(end);

@@ -3,7 +3,6 @@
 #include "BuildSettings.h"
 #include "UpdateHttpClient.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -15,8 +14,12 @@ namespace zorvik::update {
 
 namespace {
 
-// Bounds what Qt buffers ahead of the blocks we take.
-constexpr qint64 kReadBufferSize = 64 * 1024;
+// Bounds what Qt buffers ahead of the blocks we take. Each block takes one pass of the event loop;
+// larger ones cost more in fresh memory than they save in passes.
+constexpr qint64 kReadBufferSize = 256 * 1024;
+// What goes to the file in one write, through one buffer for the whole download: fresh memory for
+// every block would cost more than copying.
+constexpr qsizetype kWriteSize = 256 * 1024;
 
 class SystemProxyFactory final : public QNetworkProxyFactory {
 public:
@@ -108,32 +111,34 @@ Expected<FileDownload::Result> FileDownload::run()
     // A fresh file of our own: never one that someone else left in a shared folder.
     QFile::remove(m_targetPath);
     QFile file(m_targetPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
         reply->abort();
         return writeFailure(file);
     }
     qint64 received = 0;
+    QByteArray block(kWriteSize, Qt::Uninitialized);
     for (;;) {
-        QCoreApplication::processEvents();
-        waitUntil(reply, [reply] { return reply->bytesAvailable() >= kBlockSize; });
-        const QByteArray block = reply->read(kBlockSize);
-        if (received + block.size() > m_maximumSize) {
+        // The event loop runs only here, once all that has arrived is written.
+        waitUntil(reply, [reply] { return reply->bytesAvailable() > 0; });
+        if (m_stopRequested)
+            break;
+        const qint64 size = reply->read(block.data(), block.size());
+        if (size <= 0)
+            break;
+        if (received + size > m_maximumSize) {
             reply->abort();
             file.remove();
             return Result::Failed;
         }
-        if (!block.isEmpty() && file.write(block) != block.size()) {
+        if (file.write(block.constData(), size) != size) {
             reply->abort();
             const UserError failure = writeFailure(file);
             file.remove();
             return failure;
         }
-        received += block.size();
+        received += size;
         if (onBlock)
             onBlock(received);
-        QCoreApplication::processEvents();
-        if (m_stopRequested || block.isEmpty())
-            break;
     }
     if (!reply->isFinished())
         reply->abort();

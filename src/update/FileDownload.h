@@ -12,15 +12,14 @@ class QNetworkReply;
 
 namespace zorvik::update {
 
-// Fetches one file over HTTP into a local file in blocks of 1024 bytes. It runs on the GUI
-// thread and lets the event loop run between blocks, so the window stays painted and a Stop
-// button can end it. The request goes through the system's proxy settings and is never answered
-// from a cache. The server must begin its answer within the request deadline; after that the
-// stall limit, the size bound and the Stop button end a download that drags on.
+// Fetches one file over HTTP into a local file. It runs on the GUI thread, writes whatever has
+// arrived and lets the event loop run whenever it has written everything, so the window stays
+// painted and a Stop button can end it. The request goes through the system's proxy
+// settings and is never answered from a cache. The server must begin its answer within the request
+// deadline; after that the stall limit, the size bound and the Stop button end a download that
+// drags on.
 class FileDownload {
 public:
-    static constexpr qint64 kBlockSize = 1024;
-
     enum class Result { Complete, Stopped, Failed };
 
     // `declaredSize` is the size the server announced beforehand (0: unknown); fewer bytes than

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace zorvik;
@@ -57,19 +58,27 @@ private Q_SLOTS:
     void setupAndSignature_data()
     {
         QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<qsizetype>("pieceSize");
         QTest::addColumn<QList<int>>("progress");
-        // 3000 bytes: blocks of 1024 are 34 and 68 percent, then all.
-        QTest::newRow("3000 bytes") << qsizetype(3000) << QList<int>{34, 68, 100};
+        // 3000 bytes arriving in pieces of 1024: each shows as it arrives, 34 and 68 percent,
+        // then all.
+        QTest::newRow("3000 bytes in pieces")
+            << qsizetype(3000) << qsizetype(1024) << QList<int>{34, 68, 100};
         // Under 50 bytes a hundredth of the size is no byte; the progress still ends full.
-        QTest::newRow("4 bytes") << qsizetype(4) << QList<int>{100};
+        QTest::newRow("4 bytes") << qsizetype(4) << qsizetype(0) << QList<int>{100};
     }
 
     void setupAndSignature()
     {
         QFETCH(qsizetype, size);
+        QFETCH(qsizetype, pieceSize);
         QFETCH(QList<int>, progress);
         const QByteArray setup = setupBytes(size);
-        m_server->setResponse("GET", kSetupPath, HttpResponse::ok(setup));
+        HttpResponse response = HttpResponse::ok(setup);
+        response.pieceSize = pieceSize;
+        // Paced so that no two pieces arrive as one.
+        response.piecePause = std::chrono::milliseconds(pieceSize > 0 ? 50 : 0);
+        m_server->setResponse("GET", kSetupPath, response);
         m_server->setResponse("GET", kSignaturePath, HttpResponse::ok("signature"));
         SetupDownload download = makeDownload();
         QList<int> percents;
@@ -92,6 +101,25 @@ private Q_SLOTS:
         // Never answered from a cache, ours or a proxy's.
         QCOMPARE(requests[1].header("Cache-Control"), QByteArray("no-cache"));
         QCOMPARE(requests[2].path, kSignaturePath);
+    }
+
+    // A body far larger than what is buffered ahead, all sent at once: it arrives whole, byte for
+    // byte, and the progress rises to full.
+    void largeBodyAtOnce()
+    {
+        const QByteArray setup = setupBytes(9 * 1024 * 1024 + 7);
+        m_server->setResponse("GET", kSetupPath, HttpResponse::ok(setup));
+        m_server->setResponse("GET", kSignaturePath, HttpResponse::ok("signature"));
+        SetupDownload download = makeDownload();
+        QList<int> percents;
+        download.onProgress = [&](int percent) { percents << percent; };
+
+        QCOMPARE(run(download), SetupDownload::Result::Complete);
+
+        QVERIFY(readFile(target()) == setup);
+        QVERIFY(!percents.isEmpty());
+        QVERIFY(std::is_sorted(percents.begin(), percents.end()));
+        QCOMPARE(percents.last(), 100);
     }
 
     void failed_data()
@@ -156,25 +184,39 @@ private Q_SLOTS:
     void stopped_data()
     {
         QTest::addColumn<QByteArray>("stoppedDuring");
-        QTest::newRow("the setup") << kSetupPath;
-        QTest::newRow("the signature") << kSignaturePath;
+        QTest::addColumn<qsizetype>("setupSize");
+        QTest::addColumn<qsizetype>("pieceSize");
+        QTest::newRow("the setup") << kSetupPath << qsizetype(60 * 1024) << qsizetype(1024);
+        // The data is always there already: the stop is still taken between blocks.
+        QTest::newRow("the setup, arriving at once")
+            << kSetupPath << qsizetype(9 * 1024 * 1024) << qsizetype(0);
+        QTest::newRow("the signature") << kSignaturePath << qsizetype(60 * 1024) << qsizetype(1024);
     }
 
     // A stop leaves neither the setup nor its signature.
     void stopped()
     {
         QFETCH(QByteArray, stoppedDuring);
+        QFETCH(qsizetype, setupSize);
+        QFETCH(qsizetype, pieceSize);
         // Signatures are small: 60 KiB stay within their bound.
         for (const QByteArray& path : {kSetupPath, kSignaturePath}) {
-            HttpResponse slow = HttpResponse::ok(setupBytes(60 * 1024));
-            slow.pieceSize = 1024;
+            HttpResponse slow =
+                HttpResponse::ok(setupBytes(path == kSetupPath ? setupSize : 60 * 1024));
+            slow.pieceSize = pieceSize;
             slow.piecePause = std::chrono::milliseconds(path == stoppedDuring ? 20 : 0);
             m_server->setResponse("GET", path, slow);
         }
         SetupDownload download = makeDownload();
+        bool stopAsked = false;
+        int progressAfterStop = 0;
         download.onProgress = [&](int percent) {
-            if (stoppedDuring == kSetupPath && percent > 0)
+            if (stopAsked)
+                ++progressAfterStop;
+            if (stoppedDuring == kSetupPath && percent > 0) {
+                stopAsked = true;
                 download.stop();
+            }
         };
         QTimer user;
         connect(&user, &QTimer::timeout, this, [&] {
@@ -187,6 +229,8 @@ private Q_SLOTS:
         QCOMPARE(run(download), SetupDownload::Result::Stopped);
 
         QVERIFY(folderIsEmpty());
+        // Nothing more is taken once the stop is asked for.
+        QCOMPARE(progressAfterStop, 0);
     }
 
     void notRedirectedToAnotherHost()

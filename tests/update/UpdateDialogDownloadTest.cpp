@@ -61,7 +61,11 @@ private Q_SLOTS:
         MessageRecorder messages;
         UpdateDialog& dialog = *m_fixture.dialog;
         const QByteArray setup = setupBytes(3000);
-        m_fixture.serveNewerRelease(QStringLiteral("setup.exe"), HttpResponse::ok(setup));
+        // In pieces of 1024, paced so that no two arrive as one: the bar follows each.
+        HttpResponse paced = HttpResponse::ok(setup);
+        paced.pieceSize = 1024;
+        paced.piecePause = std::chrono::milliseconds(50);
+        m_fixture.serveNewerRelease(QStringLiteral("setup.exe"), paced);
         messages.answers << MessageAnswer::Yes << MessageAnswer::No;
         WidthRecorder progress(dialog.progressBar);
 
