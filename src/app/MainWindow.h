@@ -186,8 +186,8 @@ private:
     // Manual dragging where the window system offers no system move.
     bool m_dragging = false;
     QPoint m_dragOffset;
-    // Shown, and the update check not yet started.
-    bool m_checkAfterPaint = false;
+    // Shown, and the update check and the icon still to come.
+    bool m_firstPaintPending = false;
 };
 
 } // namespace zorvik

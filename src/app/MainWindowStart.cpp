@@ -4,9 +4,11 @@
 #include "Clock.h"
 #include "FileLocations.h"
 #include "Folders.h"
+#include "ProgramIcon.h"
 #include "Shell.h"
 #include "UpdateProtocol.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
@@ -34,18 +36,23 @@ void MainWindow::prepareForShow()
     registrationMonth = today.month();
 
     formFileLocations();
-    // The checker starts once the window has been painted: nothing that the first window does not
-    // need runs before it shows.
-    m_checkAfterPaint = true;
+    // The checker and the icon come once the window has been painted: nothing that the first window
+    // does not need runs before it shows.
+    m_firstPaintPending = true;
 }
 
 void MainWindow::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    if (m_checkAfterPaint) {
-        m_checkAfterPaint = false;
-        // After this paint has reached the screen.
-        QTimer::singleShot(0, this, &MainWindow::startUpdateCheck);
+    if (m_firstPaintPending) {
+        m_firstPaintPending = false;
+        // After this paint has reached the screen. The desktop takes a window's icon when it comes;
+        // decoding its pictures before the first map would delay the window.
+        QTimer::singleShot(0, this, [this] {
+            if (QApplication::windowIcon().isNull())
+                QApplication::setWindowIcon(programIcon());
+            startUpdateCheck();
+        });
     }
 }
 

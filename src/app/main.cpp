@@ -4,7 +4,6 @@
 #include "ErrorHandlingApplication.h"
 #include "GermanQtTranslations.h"
 #include "MainWindow.h"
-#include "ProgramIcon.h"
 #include "UnitConverterWindow.h"
 #include "UpdateDialog.h"
 #include "WindowLook.h"
@@ -41,7 +40,6 @@ int main(int argc, char** argv)
     // The desktop matches the windows to the menu entry of that name (on X11 by the window class,
     // which is the program's name, as the entry's StartupWMClass says).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zorvik::build::kAppId));
-    QApplication::setWindowIcon(zorvik::programIcon());
 
     // The other windows are made on first use and reused until the program ends.
     zorvik::MainWindow mainWindow;
