@@ -44,12 +44,10 @@ export TMPDIR=$scratch/tmp XDG_DATA_HOME=$scratch/data XDG_CONFIG_HOME=$scratch/
 unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY DBUS_SESSION_BUS_ADDRESS
 export no_proxy=127.0.0.1 QT_QPA_PLATFORM=xcb
 
-mkfifo "$scratch/display" "$scratch/server"
-# -noreset: a server that resets when its last client leaves refuses connections meanwhile.
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-children+=($!)
-read -r display <"$scratch/display"
-export DISPLAY=:$display
+mkfifo "$scratch/server"
+source scripts/virtual-screen.sh
+start_virtual_screen "$scratch"
+children+=("$virtual_screen_pid")
 "$tools/LoopbackServer" "$port" "$setup_bytes" >"$scratch/server" &
 children+=($!)
 read -r ready <"$scratch/server"

@@ -47,13 +47,9 @@ printf '%s\n' "\$1" >>"$work/opened"
 OPENER
 chmod +x "$work/bin/xdg-open"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-server=$!
-while [ ! -s "$work/display" ]; do
-  kill -0 "$server" 2>/dev/null || fail "Xvfb did not start"
-  sleep 0.1
-done
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "$0")/virtual-screen.sh"
+start_virtual_screen "$work" || fail "Xvfb did not start"
+server=$virtual_screen_pid
 
 # A clean desktop session: no desktop named, so Qt hands links to xdg-open from PATH.
 env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u BROWSER \

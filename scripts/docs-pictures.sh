@@ -19,10 +19,9 @@ finish() {
 }
 trap finish EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-while [ ! -s "$work/display" ]; do sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+source scripts/virtual-screen.sh
+start_virtual_screen "$work"
+pids+=("$virtual_screen_pid")
 
 mkdir -p "$work/tmp" "$work/home"
 HOME="$work/home" TMPDIR="$work/tmp" LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$program" >/dev/null 2>&1 &
