@@ -1,5 +1,8 @@
 // Drives the update dialog's download for the benchmarks and prints one line of figures.
 //
+//   DownloadDriver URL TARGET full|stop
+// The dialog gets its services from the update module beside the programs, as in the program.
+//
 //   DownloadDriver URL TARGET full
 //     The whole download, with a repaint asked for from another thread every 10 ms (one at a
 //     time); prints "milliseconds cpu-milliseconds repaint-median-ms repaint-max-ms".
@@ -9,6 +12,7 @@
 // Requests still unanswered when the download ends count up to its end.
 #include "GradientFill.h"
 #include "UpdateDialog.h"
+#include "UpdateServicesLoader.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -24,8 +28,10 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -171,7 +177,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s URL TARGET full|stop\n", argv[0]);
         return 2;
     }
-    zorvik::UpdateDialog dialog;
+    zorvik::Expected<std::unique_ptr<zorvik::update::UpdateServices>> services =
+        zorvik::update::loadUpdateServices(QStringLiteral(ZORVIK_UPDATE_MODULE),
+                                           zorvik::update::updateServerHost());
+    if (!services) {
+        std::fprintf(stderr, "%s\n", qPrintable(services.error().text()));
+        return 1;
+    }
+    zorvik::UpdateDialog dialog(std::move(services).value());
     dialog.show();
     while (!dialog.windowHandle() || !dialog.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

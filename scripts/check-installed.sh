@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts an installed zorvik on a virtual screen and checks what a desktop user relies on: its
 # window appears, with the class and icon the menu entry expects; it starts its checker from the
-# install folders; F1 opens its help from there.
+# install folders; F1 opens its help from there; the update dialog loads its module from there.
 #   scripts/check-installed.sh PREFIX      (PREFIX/bin/zorvik is the program)
 # Needs Xvfb, xdotool and xprop. Waits as long as each step takes; the caller bounds the time.
 set -euo pipefail
@@ -34,6 +34,10 @@ checker_running() {
 checker=$prefix/libexec/zorvik/checkup
 [ -x "$checker" ] || fail "no checker at $checker"
 [ ! -e "$prefix/bin/checkup" ] || fail "a checker lies beside the program, where it does not belong"
+# In lib/zorvik, or in lib/<multiarch>/zorvik when built for the prefix /usr.
+module=$(ls "$prefix"/lib/zorvik/zorvik-update.so "$prefix"/lib/*/zorvik/zorvik-update.so 2>/dev/null |
+  head -n 1) || true
+[ -n "$module" ] || fail "no update module in $prefix/lib"
 window_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 
 # Only the checker deletes an exchange file while the program runs: one planted here shows that
@@ -80,4 +84,15 @@ echo "F1 opens $help"
 icon=$(xprop -id "$window" _NET_WM_ICON)
 [[ "$icon" == *"Icon ("* ]] || fail "the window carries no icon: $icon"
 echo "the window carries the program's icon and the class $window_class"
+
+# The menu's "Update" item; the dialog's module stays loaded once the dialog is made.
+shown=$(xdotool search --onlyvisible --pid "$started" | wc -l)
+xdotool key --window "$window" Menu
+until [ "$(xdotool search --onlyvisible --pid "$started" | wc -l)" -gt "$shown" ]; do sleep 0.1; done
+xdotool key p
+until grep -q " $module\$" "/proc/$started/maps"; do
+  kill -0 "$started" 2>/dev/null || fail "the program ended: $(cat "$work/output")"
+  sleep 0.1
+done
+echo "the update dialog loaded $module"
 while checker_running; do sleep 0.1; done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it as a user meets it: installed, its menu entry and its
-# software-centre entry pass the desktop's validators, the installed program shows its window and
-# starts its checker from the install folders, and the package is removed again.
+# software-centre entry pass the desktop's validators, the installed program shows its window,
+# starts its checker and loads its update module from the install folders, and the package is
+# removed again.
 # As root the package goes into the system with apt-get (as a user installs a downloaded package);
 # otherwise it is unpacked into a scratch root, which the relocatable program runs from as well.
 # The package uses a local update server address (preset package-check), so nothing leaves the
@@ -49,7 +50,8 @@ bounded bash scripts/check-installed.sh "$prefix"
 if [ -n "$installed" ]; then
   bounded dpkg --remove zorvik >/dev/null
   installed=""
-  [ ! -e /usr/bin/zorvik ] && [ ! -e /usr/libexec/zorvik ] && [ ! -e /usr/share/zorvik ] ||
+  [ ! -e /usr/bin/zorvik ] && [ ! -e /usr/libexec/zorvik ] && [ ! -e /usr/lib/zorvik ] &&
+    [ ! -e /usr/share/zorvik ] ||
     { echo "the package left files behind" >&2; exit 1; }
   echo "removed: nothing of zorvik is left in /usr"
 fi

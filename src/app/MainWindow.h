@@ -47,6 +47,7 @@ public:
     QString programFileName;
     QString checkerFile;
     QString helpFile;
+    QString updateModuleFile;
     QString dataFolder;
     QString currentVehicleFile;
     QString updateExchangeFilePath;

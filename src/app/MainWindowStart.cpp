@@ -67,6 +67,7 @@ void MainWindow::formFileLocations()
     const CompanionFiles companions = companionFiles(programFolder);
     checkerFile = companions.checkerFile;
     helpFile = companions.helpStartPage;
+    updateModuleFile = companions.updateModuleFile;
 
     // The data folder is where the file dialogs start; without it, the program's own folder.
     const QString wanted = QDir(userDataFolder()).filePath(QStringLiteral("melvast"));

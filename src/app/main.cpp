@@ -6,11 +6,15 @@
 #include "MainWindow.h"
 #include "UnitConverterWindow.h"
 #include "UpdateDialog.h"
+#include "UpdateServicesLoader.h"
 #include "WindowLook.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -19,9 +23,18 @@ template <typename Window> zorvik::CompanionWindow<Window> madeOnFirstUse(QWidge
     return zorvik::CompanionWindow<Window>([owner] { return new Window(owner); });
 }
 
-zorvik::UpdateDialog* makeUpdateDialog(QWidget* owner)
+// Its services come from the update module, loaded now; without them there is no dialog, and the
+// user is told why.
+zorvik::UpdateDialog* makeUpdateDialog(zorvik::MainWindow* owner)
 {
-    auto* update = new zorvik::UpdateDialog(owner);
+    zorvik::Expected<std::unique_ptr<zorvik::update::UpdateServices>> services =
+        zorvik::update::loadUpdateServices(owner->updateModuleFile,
+                                           zorvik::update::updateServerHost());
+    if (!services) {
+        zorvik::reportUnhandledError(services.error().text());
+        return nullptr;
+    }
+    auto* update = new zorvik::UpdateDialog(std::move(services).value(), owner);
     // A started setup replaces the program: it ends at once, without the main window's close
     // handler (QCoreApplication::quit would close the windows first).
     QObject::connect(update, &zorvik::UpdateDialog::setupStarted, qApp,

@@ -20,8 +20,10 @@ public:
 
     bool hasValue() const { return m_content.index() == 0; }
     explicit operator bool() const { return hasValue(); }
-    const T& value() const { return std::get<0>(m_content); }
-    const T& operator*() const { return value(); }
+    const T& value() const& { return std::get<0>(m_content); }
+    // Hands a value that cannot be copied, such as a std::unique_ptr, over to the caller.
+    T value() && { return std::get<0>(std::move(m_content)); }
+    const T& operator*() const& { return value(); }
     const T* operator->() const { return &value(); }
     const UserError& error() const { return std::get<1>(m_content); }
 

@@ -11,6 +11,7 @@ namespace {
 
 const QString kCheckerName = QStringLiteral("checkup");
 const QString kHelpStartPageName = QStringLiteral("index.html");
+const QString kUpdateModuleName = QStringLiteral("zorvik-update.so");
 // The build tree keeps the help in a folder beside the programs.
 const QString kBesideHelpStartPage = QStringLiteral("hilfe/index.html");
 
@@ -33,18 +34,22 @@ CompanionFiles companionFiles(const QString& programFolder, const InstalledLayou
 {
     const QString checkerFolder = inFolder(programFolder, layout.checkerFolder);
     const QString helpFolder = inFolder(programFolder, layout.helpFolder);
+    const QString moduleFolder = inFolder(programFolder, layout.moduleFolder);
     return {
         installedOrBeside(inFolder(checkerFolder, kCheckerName),
                           inFolder(programFolder, kCheckerName), fileExists),
         installedOrBeside(inFolder(helpFolder, kHelpStartPageName),
                           inFolder(programFolder, kBesideHelpStartPage), fileExists),
+        installedOrBeside(inFolder(moduleFolder, kUpdateModuleName),
+                          inFolder(programFolder, kUpdateModuleName), fileExists),
     };
 }
 
 InstalledLayout builtInLayout()
 {
     return {QString::fromUtf8(build::kInstalledCheckerFolder),
-            QString::fromUtf8(build::kInstalledHelpFolder)};
+            QString::fromUtf8(build::kInstalledHelpFolder),
+            QString::fromUtf8(build::kInstalledModuleFolder)};
 }
 
 CompanionFiles companionFiles(const QString& programFolder)

@@ -11,11 +11,13 @@ namespace zorvik {
 struct InstalledLayout {
     QString checkerFolder;
     QString helpFolder;
+    QString moduleFolder;
 };
 
 struct CompanionFiles {
-    QString checkerFile;   // the update checker program
-    QString helpStartPage; // the help's first page
+    QString checkerFile;      // the update checker program
+    QString helpStartPage;    // the help's first page
+    QString updateModuleFile; // the update dialog's services (UpdateServices)
 };
 
 using FileExists = std::function<bool(const QString& path)>;

@@ -1,7 +1,5 @@
 #include "TrustCheck.h"
 
-#include "BuildSettings.h"
-
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -134,11 +132,6 @@ TrustCheck::TrustCheck(const QString& publicKeyBase64)
         return;
     m_keyId = decoded->mid(kAlgorithmSize, kKeyIdSize);
     m_key = decoded->mid(kAlgorithmSize + kKeyIdSize);
-}
-
-QString TrustCheck::builtInPublicKey()
-{
-    return QString::fromLatin1(build::kUpdatePublicKey);
 }
 
 TrustVerdict TrustCheck::checkFile(const QString& path, const QString& signaturePath) const

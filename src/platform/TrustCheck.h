@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BuildSettings.h"
+
 #include <QString>
 
 class QIODevice;
@@ -32,7 +34,7 @@ public:
     explicit TrustCheck(const QString& publicKeyBase64);
 
     // The key this build was made with; empty when the build has none.
-    static QString builtInPublicKey();
+    static QString builtInPublicKey() { return QString::fromLatin1(build::kUpdatePublicKey); }
 
     TrustVerdict checkFile(const QString& path, const QString& signaturePath) const;
 

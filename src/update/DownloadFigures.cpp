@@ -61,18 +61,18 @@ DownloadStatistics downloadStatistics(qint64 size, qint64 elapsedMilliseconds,
             QStringLiteral("Geschwindigkeit: ") + formatFixed(speed, 1, locale) + speedUnit};
 }
 
-DownloadReport downloadReport(FileDownload::Result result, bool stopRequested, qint64 size,
+DownloadReport downloadReport(FileTransfer::Result result, bool stopRequested, qint64 size,
                               qint64 elapsedMilliseconds, const QLocale& locale)
 {
     switch (result) {
-    case FileDownload::Result::Complete: {
+    case FileTransfer::Result::Complete: {
         const DownloadStatistics statistics = downloadStatistics(size, elapsedMilliseconds, locale);
         return {{texts::kDownloadFinished, statistics.timeLine, statistics.speedLine},
                 std::nullopt};
     }
-    case FileDownload::Result::Stopped:
+    case FileTransfer::Result::Stopped:
         return {{texts::kDownloadStopped}, texts::kStoppedByUser};
-    case FileDownload::Result::Failed:
+    case FileTransfer::Result::Failed:
         break;
     }
     return {{}, stopRequested ? texts::kStoppedByUser : texts::kDownloadFailed};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileDownload.h"
+#include "UpdateServices.h"
 
 #include <QLocale>
 #include <QString>
@@ -37,7 +37,7 @@ struct DownloadReport {
     QStringList infoLines;
     std::optional<QString> failureText;
 };
-DownloadReport downloadReport(FileDownload::Result result, bool stopRequested, qint64 size,
+DownloadReport downloadReport(FileTransfer::Result result, bool stopRequested, qint64 size,
                               qint64 elapsedMilliseconds, const QLocale& locale = QLocale());
 
 } // namespace zorvik::update

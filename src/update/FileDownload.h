@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Expected.h"
+#include "UpdateServices.h"
 
 #include <QString>
 #include <QUrl>
@@ -18,10 +18,8 @@ namespace zorvik::update {
 // settings and is never answered from a cache. The server must begin its answer within the request
 // deadline; after that the stall limit, the size bound and the Stop button end a download that
 // drags on.
-class FileDownload {
+class FileDownload final : public FileTransfer {
 public:
-    enum class Result { Complete, Stopped, Failed };
-
     // `declaredSize` is the size the server announced beforehand (0: unknown); fewer bytes than
     // that make the download a failure, and so do more than `maximumSize`.
     FileDownload(const QUrl& address, const QString& targetPath, qint64 declaredSize,
@@ -29,15 +27,8 @@ public:
     FileDownload(const FileDownload&) = delete;
     FileDownload& operator=(const FileDownload&) = delete;
 
-    // Called after every block with the number of bytes received so far.
-    std::function<void(qint64 received)> onBlock;
-
-    // Blocks until the file is complete, failed or stopped. A stopped or failed download leaves no
-    // file behind. A target file that cannot be created or written is a UserError.
-    Expected<Result> run();
-
-    // Ends a running download after its current block; meant for the Stop button's handler.
-    void stop();
+    Expected<Result> run() override;
+    void stop() override;
 
 private:
     // Runs the event loop until `ready` holds, the reply has finished or a stop is asked for.

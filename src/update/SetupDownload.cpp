@@ -2,7 +2,6 @@
 
 #include "DownloadFigures.h"
 #include "TrustCheck.h"
-#include "UpdateHttpClient.h"
 #include "UpdateProtocol.h"
 
 #include <QFile>
@@ -12,9 +11,9 @@
 
 namespace zorvik::update {
 
-SetupDownload::SetupDownload(UpdateHttpClient& client, QString address, QString targetPath,
+SetupDownload::SetupDownload(UpdateServices& services, QString address, QString targetPath,
                              QString agentName)
-    : m_client(client)
+    : m_services(services)
     , m_address(std::move(address))
     , m_targetPath(std::move(targetPath))
     , m_agentName(std::move(agentName))
@@ -26,10 +25,10 @@ void SetupDownload::stop()
         m_running->stop();
 }
 
-Expected<SetupDownload::Result> SetupDownload::fetch(FileDownload& download)
+Expected<SetupDownload::Result> SetupDownload::fetch(FileTransfer& transfer)
 {
-    m_running = &download;
-    Expected<Result> result = download.run();
+    m_running = &transfer;
+    Expected<Result> result = transfer.run();
     m_running = nullptr;
     return result;
 }
@@ -41,21 +40,23 @@ Expected<SetupDownload::Result> SetupDownload::run()
     QFile::remove(m_targetPath);
     QFile::remove(signaturePath);
 
-    m_size = m_client.fileSize(m_address);
+    m_size = m_services.fileSize(m_address);
     if (m_size <= 0)
         return Result::Failed;
-    FileDownload setup(QUrl(m_address), m_targetPath, m_size, m_size, m_agentName);
-    setup.onBlock = [this](qint64 received) {
+    const std::unique_ptr<FileTransfer> setup =
+        m_services.fileTransfer(QUrl(m_address), m_targetPath, m_size, m_size, m_agentName);
+    setup->onBlock = [this](qint64 received) {
         if (onProgress)
             onProgress(downloadPercent(received, m_size));
     };
-    const Expected<Result> result = fetch(setup);
+    const Expected<Result> result = fetch(*setup);
     if (!result || *result != Result::Complete)
         return result;
 
-    FileDownload signature(QUrl(signatureOf(m_address)), signaturePath, 0,
-                           TrustCheck::kMaxSignatureFileSize, m_agentName);
-    const Expected<Result> signatureResult = fetch(signature);
+    const std::unique_ptr<FileTransfer> signature =
+        m_services.fileTransfer(QUrl(signatureOf(m_address)), signaturePath, 0,
+                                TrustCheck::kMaxSignatureFileSize, m_agentName);
+    const Expected<Result> signatureResult = fetch(*signature);
     if (!signatureResult)
         return signatureResult.error();
     if (*signatureResult == Result::Stopped) {

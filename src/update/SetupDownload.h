@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Expected.h"
-#include "FileDownload.h"
+#include "UpdateServices.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -10,8 +10,6 @@
 
 namespace zorvik::update {
 
-class UpdateHttpClient;
-
 // Fetches a setup and the signature published beside it into the staging folder, without any
 // window: first the size the server declares for the setup (without one nothing is fetched, as
 // the download could not be told complete), then the setup, bounded by that size, then its
@@ -19,9 +17,9 @@ class UpdateHttpClient;
 // signature takes the setup with it; a missing one leaves the setup, which then never starts.
 class SetupDownload {
 public:
-    using Result = FileDownload::Result;
+    using Result = FileTransfer::Result;
 
-    SetupDownload(UpdateHttpClient& client, QString address, QString targetPath, QString agentName);
+    SetupDownload(UpdateServices& services, QString address, QString targetPath, QString agentName);
     SetupDownload(const SetupDownload&) = delete;
     SetupDownload& operator=(const SetupDownload&) = delete;
 
@@ -40,15 +38,15 @@ public:
     qint64 elapsedMilliseconds() const { return m_clock.elapsed(); }
 
 private:
-    Expected<Result> fetch(FileDownload& download);
+    Expected<Result> fetch(FileTransfer& transfer);
 
-    UpdateHttpClient& m_client;
+    UpdateServices& m_services;
     QString m_address;
     QString m_targetPath;
     QString m_agentName;
     qint64 m_size = 0;
     QElapsedTimer m_clock;
-    FileDownload* m_running = nullptr;
+    FileTransfer* m_running = nullptr;
 };
 
 } // namespace zorvik::update

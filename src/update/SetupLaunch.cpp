@@ -2,8 +2,8 @@
 
 #include "SetupTarget.h"
 #include "Shell.h"
-#include "TrustCheck.h"
 #include "UpdateProtocol.h"
+#include "UpdateServices.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,11 +11,12 @@
 
 namespace zorvik::update {
 
-SetupLaunch launchSetup(const QString& setupPath, const QString& publicKey)
+SetupLaunch launchSetup(const QString& setupPath, const QString& publicKey,
+                        const UpdateServices& services)
 {
     if (!QFileInfo(setupPath).isFile())
         return SetupLaunch::Missing;
-    if (TrustCheck(publicKey).checkFile(setupPath, signatureOf(setupPath)) != TrustVerdict::Trusted)
+    if (!services.signatureConfirmed(publicKey, setupPath, signatureOf(setupPath)))
         return SetupLaunch::SignatureNotConfirmed;
     bool started = false;
     if (isSetupProgram(setupPath)) {

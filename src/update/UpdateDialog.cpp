@@ -8,7 +8,6 @@
 #include "FlatButton.h"
 #include "GradientFill.h"
 #include "LinkLabel.h"
-#include "LocalAddress.h"
 #include "MessageDialogs.h"
 #include "OnlineState.h"
 #include "ServerHosts.h"
@@ -29,6 +28,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <utility>
 
 namespace zorvik {
 
@@ -59,11 +59,12 @@ QToolButton* makeFlatButton(QWidget* parent, const char* name, QRect geometry,
 
 } // namespace
 
-UpdateDialog::UpdateDialog(QWidget* parent, const QString& serverHost)
+UpdateDialog::UpdateDialog(std::unique_ptr<update::UpdateServices> services, QWidget* parent,
+                           const QString& serverHost)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , setupSigningKey(TrustCheck::builtInPublicKey())
     , m_serverHost(serverHost)
-    , m_http(serverHost)
+    , m_services(std::move(services))
 {
     setObjectName(QStringLiteral("FormUpdate"));
     setWindowTitle(QString());
@@ -181,7 +182,7 @@ void UpdateDialog::setProgress(int percent)
 
 QString UpdateDialog::postUpdateRequest()
 {
-    const QString ipAddress = update::localIpv4Address();
+    const QString ipAddress = m_services->localIpv4Address();
     const QString date = shortDateText(Clock::today());
     if (!OnlineState::isOnline()) {
         MessageDialogs::show({MessageIcon::Warning, QStringLiteral("Updater"),
@@ -190,7 +191,7 @@ QString UpdateDialog::postUpdateRequest()
     }
     const QString body =
         update::fullUpdateRequestBody(programFileName.toLower(), userName, ipAddress, date);
-    const QString answer = m_http.postUpdateRequest(body);
+    const QString answer = m_services->postUpdateRequest(body);
     if (answer.isEmpty())
         setBusyCursor(false);
     return answer;
@@ -200,7 +201,7 @@ qint64 UpdateDialog::remoteFileSize(const QString& address)
 {
     // A size the server does not declare is no size: the download cannot be checked for
     // completeness, so it is treated like a failed size request.
-    return std::max<qint64>(0, m_http.fileSize(address));
+    return std::max<qint64>(0, m_services->fileSize(address));
 }
 
 update::UpdateOffer UpdateDialog::checkForUpdate()

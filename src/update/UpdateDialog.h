@@ -4,7 +4,7 @@
 #include "Expected.h"
 #include "ServerHosts.h"
 #include "UpdateAnswerEvaluation.h"
-#include "UpdateHttpClient.h"
+#include "UpdateServices.h"
 
 #include <QDialog>
 
@@ -26,14 +26,16 @@ class SetupDownload;
 // The update dialog: asks the update server at `serverHost` (the build's, unless a test names
 // another) for a newer release, downloads its setup with a progress bar and a Stop button into the
 // user's staging folder, and starts the setup from there once its signature is confirmed. Created
-// once at program start and shown modally again and again. What it reads from the server and what
-// a download ends with are decided without it (UpdateAnswerEvaluation, SetupDownload,
-// DownloadReport, launchSetup); the dialog shows them.
+// when first opened and shown modally again and again. What it reads from the server and what a
+// download ends with are decided without it (UpdateAnswerEvaluation, SetupDownload,
+// DownloadReport, launchSetup); the network and the signature check are its UpdateServices.
 class UpdateDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit UpdateDialog(QWidget* parent = nullptr,
+    // `services` reach the server at `serverHost`.
+    explicit UpdateDialog(std::unique_ptr<update::UpdateServices> services,
+                          QWidget* parent = nullptr,
                           const QString& serverHost = update::updateServerHost());
     ~UpdateDialog() override;
 
@@ -99,7 +101,7 @@ private:
     void setBusyCursor(bool busy);
 
     QString m_serverHost;
-    update::UpdateHttpClient m_http;
+    std::unique_ptr<update::UpdateServices> m_services;
     update::SetupDownload* m_download = nullptr; // the download that Stop ends, while one runs
     bool m_busyCursor = false;
 };

@@ -58,7 +58,7 @@ Expected<update::DownloadReport> UpdateDialog::downloadFile(const QString& addre
     downloading = true;
     cancelButton->setText(kStopCaption);
     abortRequested = false;
-    update::SetupDownload download(m_http, address, targetPath, programTitle());
+    update::SetupDownload download(*m_services, address, targetPath, programTitle());
     download.onProgress = [this](int percent) { setProgress(percent); };
     m_download = &download;
     const Expected<update::SetupDownload::Result> result = download.run();
@@ -73,7 +73,7 @@ Expected<update::DownloadReport> UpdateDialog::downloadFile(const QString& addre
 
 bool UpdateDialog::runSetup(const QString& path)
 {
-    const update::SetupLaunch launch = update::launchSetup(path, setupSigningKey);
+    const update::SetupLaunch launch = update::launchSetup(path, setupSigningKey, *m_services);
     if (launch == update::SetupLaunch::SignatureNotConfirmed)
         addInfoLine(kSignatureNotConfirmed);
     return launch == update::SetupLaunch::Started;

@@ -9,7 +9,8 @@
 
 namespace {
 
-const QStringList kPrograms{QStringLiteral("zorvik"), QStringLiteral("checkup")};
+const QStringList kPrograms{QStringLiteral("zorvik"), QStringLiteral("checkup"),
+                            QStringLiteral("zorvik-update.so")};
 
 // The library search paths (RPATH and RUNPATH) in the program file's dynamic section, as readelf
 // shows them.
@@ -54,9 +55,9 @@ QString unsafeEntry(const QString& searchPath, const QString& programFolder)
 
 } // namespace
 
-// No program of ours looks for libraries in a folder that someone else may fill: not in the
-// current folder, and not beside itself where none of our libraries lies. That holds for the
-// programs as built and as installed.
+// No program of ours, nor the update module, looks for libraries in a folder that someone else may
+// fill: not in the current folder, and not beside itself where none of our libraries lies. That
+// holds for them as built and as installed.
 class LibrarySearchPathTest : public QObject {
     Q_OBJECT
 
@@ -87,12 +88,14 @@ private Q_SLOTS:
         QTest::addRow("zorvik installed") << installed.filePath(QStringLiteral("bin/zorvik"));
         QTest::addRow("checkup installed")
             << installed.filePath(QStringLiteral("libexec/zorvik/checkup"));
+        QTest::addRow("zorvik-update.so installed")
+            << installed.filePath(QStringLiteral("lib/zorvik/zorvik-update.so"));
     }
 
     void noUnsafeLibraryFolder()
     {
         QFETCH(QString, program);
-        QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
+        QVERIFY2(QFileInfo(program).isFile(), qPrintable(program));
         bool read = false;
         const QStringList paths = searchPaths(program, &read);
         QVERIFY2(read, "readelf could not read the program");

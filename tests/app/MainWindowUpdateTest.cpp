@@ -1,6 +1,7 @@
 #include "GuiTestMain.h"
 #include "MainWindow.h"
 #include "MessageRecorder.h"
+#include "NetworkUpdateServices.h"
 #include "OnlineState.h"
 #include "ProgramVersion.h"
 #include "ShellRecorder.h"
@@ -49,7 +50,9 @@ private Q_SLOTS:
         OnlineState::setOverride(false); // the update dialog shows without asking the system
         m_messages = std::make_unique<MessageRecorder>();
         m_window = std::make_unique<MainWindow>();
-        m_update = new UpdateDialog(m_window.get());
+        m_update = new UpdateDialog(
+            std::make_unique<update::NetworkUpdateServices>(update::updateServerHost()),
+            m_window.get());
         m_window->attachWindows({nullptr, nullptr, nullptr, m_update});
     }
 

@@ -3,6 +3,7 @@
 #include "GuiTestMain.h"
 #include "LinkLabel.h"
 #include "MessageRecorder.h"
+#include "NetworkUpdateServices.h"
 #include "OnlineState.h"
 #include "UnitConverterWindow.h"
 #include "UpdateDialog.h"
@@ -25,7 +26,8 @@ std::unique_ptr<QDialog> makeWindow(const QString& name)
         return std::make_unique<UnitConverterWindow>();
     if (name == QLatin1String("summary"))
         return std::make_unique<EmissionSummaryWindow>();
-    return std::make_unique<UpdateDialog>();
+    return std::make_unique<UpdateDialog>(
+        std::make_unique<update::NetworkUpdateServices>(update::updateServerHost()));
 }
 
 } // namespace

@@ -9,7 +9,8 @@ using namespace zorvik;
 namespace {
 
 const InstalledLayout kGnuLayout{QStringLiteral("../libexec/zorvik"),
-                                 QStringLiteral("../share/zorvik/hilfe")};
+                                 QStringLiteral("../share/zorvik/hilfe"),
+                                 QStringLiteral("../lib/x86_64-linux-gnu/zorvik")};
 
 } // namespace
 
@@ -19,6 +20,8 @@ class FileLocationsTest : public QObject {
 private Q_SLOTS:
     void companionsFollowTheProgram_data();
     void companionsFollowTheProgram();
+    void updateModuleFollowsTheProgram_data();
+    void updateModuleFollowsTheProgram();
     void builtInLayoutIsRelative();
 };
 
@@ -48,7 +51,8 @@ void FileLocationsTest::companionsFollowTheProgram_data()
         << own + QStringLiteral("/share/zorvik/hilfe/index.html");
     QTest::newRow("other install folders")
         << "/opt/zorvik/bin"
-        << InstalledLayout{QStringLiteral("../lib/zorvik"), QStringLiteral("../doc/hilfe")}
+        << InstalledLayout{QStringLiteral("../lib/zorvik"), QStringLiteral("../doc/hilfe"),
+                           QStringLiteral("../lib/zorvik")}
         << QStringList{QStringLiteral("/opt/zorvik/lib/zorvik/checkup"),
                        QStringLiteral("/opt/zorvik/doc/hilfe/index.html")}
         << "/opt/zorvik/lib/zorvik/checkup"
@@ -91,12 +95,43 @@ void FileLocationsTest::companionsFollowTheProgram()
     QCOMPARE(companions.helpStartPage, helpStartPage);
 }
 
+void FileLocationsTest::updateModuleFollowsTheProgram_data()
+{
+    QTest::addColumn<QString>("programFolder");
+    QTest::addColumn<QStringList>("existingFiles");
+    QTest::addColumn<QString>("updateModuleFile");
+
+    const QString usrModule = QStringLiteral("/usr/lib/x86_64-linux-gnu/zorvik/zorvik-update.so");
+    const QString buildModule = QStringLiteral("/src/build/dev/bin/zorvik-update.so");
+    QTest::newRow("package in /usr") << "/usr/bin" << QStringList{usrModule} << usrModule;
+    QTest::newRow("installed layout before what lies beside")
+        << "/usr/bin" << QStringList{usrModule, QStringLiteral("/usr/bin/zorvik-update.so")}
+        << usrModule;
+    QTest::newRow("build tree") << "/src/build/dev/bin" << QStringList{buildModule} << buildModule;
+    QTest::newRow("nothing there: beside the program")
+        << "/opt/zorvik/bin" << QStringList{} << "/opt/zorvik/bin/zorvik-update.so";
+}
+
+void FileLocationsTest::updateModuleFollowsTheProgram()
+{
+    QFETCH(QString, programFolder);
+    QFETCH(QStringList, existingFiles);
+    QFETCH(QString, updateModuleFile);
+
+    const QSet<QString> files(existingFiles.cbegin(), existingFiles.cend());
+    QCOMPARE(companionFiles(programFolder, kGnuLayout,
+                            [&files](const QString& path) { return files.contains(path); })
+                 .updateModuleFile,
+             updateModuleFile);
+}
+
 void FileLocationsTest::builtInLayoutIsRelative()
 {
     // An absolute folder would tie the program to the prefix it was built for.
     const InstalledLayout layout = builtInLayout();
     QCOMPARE(layout.checkerFolder, QStringLiteral("../libexec/zorvik"));
     QCOMPARE(layout.helpFolder, QStringLiteral("../share/zorvik/hilfe"));
+    QCOMPARE(layout.moduleFolder, QStringLiteral("../lib/zorvik"));
 }
 
 ZORVIK_TEST_MAIN(FileLocationsTest)

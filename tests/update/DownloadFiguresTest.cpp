@@ -6,7 +6,7 @@
 
 using namespace zorvik::update;
 
-Q_DECLARE_METATYPE(FileDownload::Result)
+Q_DECLARE_METATYPE(FileTransfer::Result)
 
 class DownloadFiguresTest : public QObject {
     Q_OBJECT
@@ -101,30 +101,30 @@ private Q_SLOTS:
 
     void report_data()
     {
-        QTest::addColumn<FileDownload::Result>("result");
+        QTest::addColumn<FileTransfer::Result>("result");
         QTest::addColumn<bool>("stopRequested");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("failure"); // empty: none, the setup is offered to start
         const QString stoppedByUser = QStringLiteral("Download durch Benutzer abgebrochen!");
-        QTest::newRow("complete") << FileDownload::Result::Complete << false
+        QTest::newRow("complete") << FileTransfer::Result::Complete << false
                                   << QStringList{QStringLiteral("Download abgeschlossen."),
                                                  QStringLiteral("Downloadzeit: 1,5 Minuten"),
                                                  QStringLiteral("Geschwindigkeit: 56,9 KB/s")}
                                   << QString();
-        QTest::newRow("stopped") << FileDownload::Result::Stopped << true
+        QTest::newRow("stopped") << FileTransfer::Result::Stopped << true
                                  << QStringList{QStringLiteral("Download abgebrochen!")}
                                  << stoppedByUser;
         QTest::newRow("failed")
-            << FileDownload::Result::Failed << false << QStringList()
+            << FileTransfer::Result::Failed << false << QStringList()
             << QStringLiteral("Download fehlgeschlagen oder abgebrochen! Prüfen Sie ggf. Ihre "
                               "Firewalleinstellungen!");
         QTest::newRow("failed after a stop")
-            << FileDownload::Result::Failed << true << QStringList() << stoppedByUser;
+            << FileTransfer::Result::Failed << true << QStringList() << stoppedByUser;
     }
 
     void report()
     {
-        QFETCH(FileDownload::Result, result);
+        QFETCH(FileTransfer::Result, result);
         QFETCH(bool, stopRequested);
         QFETCH(QStringList, lines);
         QFETCH(QString, failure);

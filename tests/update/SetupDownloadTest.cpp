@@ -1,8 +1,8 @@
 #include "SetupDownload.h"
+#include "NetworkUpdateServices.h"
 #include "TestFiles.h"
 #include "TestHttpServer.h"
 #include "TestMain.h"
-#include "UpdateHttpClient.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,12 +45,12 @@ private Q_SLOTS:
         QVERIFY(m_folder->isValid());
         m_server = std::make_unique<TestHttpServer>();
         QVERIFY(m_server->listen());
-        m_client = std::make_unique<UpdateHttpClient>(m_server->host());
+        m_services = std::make_unique<NetworkUpdateServices>(m_server->host());
     }
 
     void cleanup()
     {
-        m_client.reset();
+        m_services.reset();
         m_server.reset();
         m_folder.reset();
     }
@@ -278,7 +278,7 @@ private:
 
     SetupDownload makeDownload()
     {
-        return SetupDownload(*m_client,
+        return SetupDownload(*m_services,
                              QStringLiteral("http://") + m_server->host() +
                                  QString::fromLatin1(kSetupPath),
                              target(), QStringLiteral("Zorvik"));
@@ -303,7 +303,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<TestHttpServer> m_server;
-    std::unique_ptr<UpdateHttpClient> m_client;
+    std::unique_ptr<NetworkUpdateServices> m_services;
 };
 
 ZORVIK_TEST_MAIN(SetupDownloadTest)

@@ -1,5 +1,6 @@
 #include "SetupLaunch.h"
 #include "MinisignKeys.h"
+#include "NetworkUpdateServices.h"
 #include "ShellRecorder.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -100,7 +101,7 @@ private Q_SLOTS:
         const QString key =
             publication == Publication::NoKey ? QString() : m_makerKeys->publicKey();
 
-        QCOMPARE(launchSetup(path, key), launch);
+        QCOMPARE(launchSetup(path, key, m_services), launch);
 
         QVERIFY(QFile::exists(path));
         if (launch != SetupLaunch::Started) {
@@ -121,9 +122,9 @@ private Q_SLOTS:
     void missingSetup()
     {
         ShellRecorder shell;
-        QCOMPARE(
-            launchSetup(m_staging->filePath(QStringLiteral("gone.exe")), m_makerKeys->publicKey()),
-            SetupLaunch::Missing);
+        QCOMPARE(launchSetup(m_staging->filePath(QStringLiteral("gone.exe")),
+                             m_makerKeys->publicKey(), m_services),
+                 SetupLaunch::Missing);
         QVERIFY(shell.started.isEmpty());
     }
 
@@ -133,11 +134,13 @@ private Q_SLOTS:
         shell.succeed = false;
         const QString path =
             publish(QStringLiteral("zorvik-setup.exe"), Publication::SignedPrehashed);
-        QCOMPARE(launchSetup(path, m_makerKeys->publicKey()), SetupLaunch::Refused);
+        QCOMPARE(launchSetup(path, m_makerKeys->publicKey(), m_services), SetupLaunch::Refused);
         QCOMPARE(shell.started.size(), 1);
     }
 
 private:
+    // Only the signature check is asked of them.
+    const NetworkUpdateServices m_services{QString()};
     // Puts a setup `name` into the staging folder with a signature as `publication` says.
     QString publish(const QString& name, Publication publication)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Folders.h"
+#include "NetworkUpdateServices.h"
 #include "OnlineState.h"
 #include "TestFiles.h"
 #include "TestHttpServer.h"
@@ -52,7 +53,9 @@ public:
         QVERIFY(server);
         server->clear();
         OnlineState::setOverride(true);
-        dialog = std::make_unique<UpdateDialog>(nullptr, server->host());
+        dialog = std::make_unique<UpdateDialog>(
+            std::make_unique<update::NetworkUpdateServices>(server->host()), nullptr,
+            server->host());
         dialog->localVersion = QStringLiteral("4.0.0.0");
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
