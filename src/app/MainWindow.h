@@ -152,6 +152,10 @@ public:
     void checkForUpdateNotice();
     void openUpdateDialog();
 
+Q_SIGNALS:
+    // The window has been painted after a showing: what it does not need to show can come now.
+    void firstPainted();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -52,6 +52,7 @@ void MainWindow::paintEvent(QPaintEvent* event)
             if (QApplication::windowIcon().isNull())
                 QApplication::setWindowIcon(programIcon());
             startUpdateCheck();
+            Q_EMIT firstPainted();
         });
     }
 }

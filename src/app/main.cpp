@@ -47,7 +47,6 @@ zorvik::UpdateDialog* makeUpdateDialog(zorvik::MainWindow* owner)
 int main(int argc, char** argv)
 {
     zorvik::ErrorHandlingApplication app(argc, argv);
-    zorvik::installGermanQtTranslations(app);
     // Menus and message boxes too use the one installed family; no other family is looked up.
     QApplication::setFont(zorvik::pixelFont(11));
     // The desktop matches the windows to the menu entry of that name (on X11 by the window class,
@@ -67,6 +66,11 @@ int main(int argc, char** argv)
         frame.moveCenter(screen->availableGeometry().center());
         mainWindow.move(frame.topLeft());
     }
+    // Qt's German texts serve its own dialogs and menus, none of which the first window shows;
+    // loading them, and the language change they send to every widget, would delay it.
+    QObject::connect(
+        &mainWindow, &zorvik::MainWindow::firstPainted, &app,
+        [&app] { zorvik::installGermanQtTranslations(app); }, Qt::SingleShotConnection);
     mainWindow.show();
     return app.exec();
 }
