@@ -25,6 +25,9 @@ int main(int argc, char** argv)
 {
     // The checker writes nothing to its standard streams, Qt's own diagnostics included.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // It waits on one connection and nothing else: Qt's own event loop is set up faster than
+    // GLib's, which only a desktop's widgets need.
+    qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     try {
         zorvik::UpdateChecker checker(serverHost());
