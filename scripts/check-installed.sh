@@ -38,6 +38,8 @@ checker=$prefix/libexec/zorvik/checkup
 module=$(ls "$prefix"/lib/zorvik/zorvik-update.so "$prefix"/lib/*/zorvik/zorvik-update.so 2>/dev/null |
   head -n 1) || true
 [ -n "$module" ] || fail "no update module in $prefix/lib"
+# The print module lies beside it and is found the same way.
+[ -f "$(dirname "$module")/zorvik-print.so" ] || fail "no print module beside $module"
 window_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 
 # Only the checker deletes an exchange file while the program runs: one planted here shows that

@@ -48,6 +48,7 @@ public:
     QString checkerFile;
     QString helpFile;
     QString updateModuleFile;
+    QString printModuleFile;
     QString dataFolder;
     QString currentVehicleFile;
     QString updateExchangeFilePath;

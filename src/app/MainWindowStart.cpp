@@ -69,6 +69,7 @@ void MainWindow::formFileLocations()
     checkerFile = companions.checkerFile;
     helpFile = companions.helpStartPage;
     updateModuleFile = companions.updateModuleFile;
+    printModuleFile = companions.printModuleFile;
 
     // The data folder is where the file dialogs start; without it, the program's own folder.
     const QString wanted = QDir(userDataFolder()).filePath(QStringLiteral("melvast"));

@@ -4,6 +4,7 @@
 #include "ErrorHandlingApplication.h"
 #include "GermanQtTranslations.h"
 #include "MainWindow.h"
+#include "PrintModuleDialog.h"
 #include "UnitConverterWindow.h"
 #include "UpdateDialog.h"
 #include "UpdateServicesLoader.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv)
                               madeOnFirstUse<zorvik::EmissionSummaryWindow>(&mainWindow),
                               zorvik::CompanionWindow<zorvik::UpdateDialog>(
                                   [&mainWindow] { return makeUpdateDialog(&mainWindow); })});
+    zorvik::PrintModuleDialog printDialog([&mainWindow] { return mainWindow.printModuleFile; });
+    zorvik::PrintDialogs::setHandler(&printDialog);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = mainWindow.frameGeometry();

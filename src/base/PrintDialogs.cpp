@@ -1,7 +1,5 @@
 #include "PrintDialogs.h"
 
-#include <QPrintDialog>
-
 namespace zorvik {
 
 namespace {
@@ -14,12 +12,11 @@ PrintDialogHandler*& installedHandler()
 
 } // namespace
 
-bool PrintDialogs::choose(QPrinter& printer, QWidget* parent)
+Expected<std::unique_ptr<ChosenPrinter>> PrintDialogs::choose(QWidget* parent)
 {
     if (PrintDialogHandler* handler = installedHandler())
-        return handler->choose(printer);
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+        return handler->choose(parent);
+    return UserError(QStringLiteral("Es gibt keinen Druckdialog."));
 }
 
 void PrintDialogs::setHandler(PrintDialogHandler* handler)

@@ -7,25 +7,27 @@
 #include "PrintDialogs.h"
 
 #include <QPainter>
-#include <QPrinter>
+
+#include <memory>
+#include <utility>
 
 namespace zorvik {
 
 namespace {
 
-DataSheetPage printablePage(const QPrinter& printer)
+DataSheetPage printablePage(ChosenPrinter& printer)
 {
-    const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRect printable = printer.printableArea();
     return {printable.width(), printable.height(), printable.left(), printable.top(),
-            dataSheetLineHeight(&printer)};
+            dataSheetLineHeight(printer.device())};
 }
 
 // False when the printer fails; the job is then given up.
-bool printPages(QPrinter& printer, const DataSheetGeometry& geometry, const QString& title,
+bool printPages(ChosenPrinter& printer, const DataSheetGeometry& geometry, const QString& title,
                 const QList<DataSheetRow>& rows)
 {
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(printer.device()))
         return false;
     DataSheetPainter sheet(painter, geometry);
     const int pageCount = dataSheetPageCount(geometry.rowsPerPage, static_cast<int>(rows.size()));
@@ -45,26 +47,29 @@ bool printPages(QPrinter& printer, const DataSheetGeometry& geometry, const QStr
     }
     if (rowOnPage > 0)
         sheet.paintClosingRule(rowOnPage);
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    return painter.end() && !printer.failed();
 }
 
 } // namespace
 
 void PrintDataSheet(const QString& title, const QList<DataSheetRow>& rows, QWidget* parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!PrintDialogs::choose(printer, parent))
+    Expected<std::unique_ptr<ChosenPrinter>> chosen = PrintDialogs::choose(parent);
+    if (!chosen) {
+        reportUnhandledError(chosen.error().text());
         return;
-    printer.setDocName(QStringLiteral("Kfzdaten"));
-    printer.setCopyCount(1);
-    printer.setPageOrientation(QPageLayout::Portrait);
+    }
+    const std::unique_ptr<ChosenPrinter> printer = std::move(chosen).value();
+    if (!printer)
+        return;
+    printer->setUpJob(QStringLiteral("Kfzdaten"));
 
-    const DataSheetGeometry geometry = dataSheetGeometry(printablePage(printer));
+    const DataSheetGeometry geometry = dataSheetGeometry(printablePage(*printer));
     if (geometry.rowsPerPage <= 0) {
         MessageDialogs::showError(QStringLiteral("Die Seite ist zu klein für das Datenblatt."));
         return;
     }
-    if (!printPages(printer, geometry, title, rows))
+    if (!printPages(*printer, geometry, title, rows))
         reportUnhandledError(QStringLiteral("Das Datenblatt konnte nicht gedruckt werden."));
 }
 

@@ -12,6 +12,7 @@ namespace {
 const QString kCheckerName = QStringLiteral("checkup");
 const QString kHelpStartPageName = QStringLiteral("index.html");
 const QString kUpdateModuleName = QStringLiteral("zorvik-update.so");
+const QString kPrintModuleName = QStringLiteral("zorvik-print.so");
 // The build tree keeps the help in a folder beside the programs.
 const QString kBesideHelpStartPage = QStringLiteral("hilfe/index.html");
 
@@ -42,6 +43,8 @@ CompanionFiles companionFiles(const QString& programFolder, const InstalledLayou
                           inFolder(programFolder, kBesideHelpStartPage), fileExists),
         installedOrBeside(inFolder(moduleFolder, kUpdateModuleName),
                           inFolder(programFolder, kUpdateModuleName), fileExists),
+        installedOrBeside(inFolder(moduleFolder, kPrintModuleName),
+                          inFolder(programFolder, kPrintModuleName), fileExists),
     };
 }
 

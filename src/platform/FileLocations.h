@@ -18,6 +18,7 @@ struct CompanionFiles {
     QString checkerFile;      // the update checker program
     QString helpStartPage;    // the help's first page
     QString updateModuleFile; // the update dialog's services (UpdateServices)
+    QString printModuleFile;  // the print dialog (PrintDialogHandler)
 };
 
 using FileExists = std::function<bool(const QString& path)>;

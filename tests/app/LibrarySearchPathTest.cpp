@@ -10,7 +10,7 @@
 namespace {
 
 const QStringList kPrograms{QStringLiteral("zorvik"), QStringLiteral("checkup"),
-                            QStringLiteral("zorvik-update.so")};
+                            QStringLiteral("zorvik-update.so"), QStringLiteral("zorvik-print.so")};
 
 // The library search paths (RPATH and RUNPATH) in the program file's dynamic section, as readelf
 // shows them.
@@ -55,7 +55,7 @@ QString unsafeEntry(const QString& searchPath, const QString& programFolder)
 
 } // namespace
 
-// No program of ours, nor the update module, looks for libraries in a folder that someone else may
+// No program or module of ours looks for libraries in a folder that someone else may
 // fill: not in the current folder, and not beside itself where none of our libraries lies. That
 // holds for them as built and as installed.
 class LibrarySearchPathTest : public QObject {
@@ -90,6 +90,8 @@ private Q_SLOTS:
             << installed.filePath(QStringLiteral("libexec/zorvik/checkup"));
         QTest::addRow("zorvik-update.so installed")
             << installed.filePath(QStringLiteral("lib/zorvik/zorvik-update.so"));
+        QTest::addRow("zorvik-print.so installed")
+            << installed.filePath(QStringLiteral("lib/zorvik/zorvik-print.so"));
     }
 
     void noUnsafeLibraryFolder()

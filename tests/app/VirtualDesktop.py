@@ -30,11 +30,12 @@ class Desktop:
         self.processes = []
         for folder in ("bin", "data", "tmp", "config", "run", "home"):
             os.mkdir(os.path.join(self.work, folder), 0o700)
-        # The program and its update module, without its update checker: no request leaves the test.
+        # The program and its modules, without its update checker: no request leaves the test.
         self.program = os.path.join(self.work, "bin", "zorvik")
         shutil.copy2(program, self.program)
-        shutil.copy2(os.path.join(os.path.dirname(program), "zorvik-update.so"),
-                     os.path.join(self.work, "bin"))
+        for module in ("zorvik-update.so", "zorvik-print.so"):
+            shutil.copy2(os.path.join(os.path.dirname(program), module),
+                         os.path.join(self.work, "bin"))
         shutil.copytree(os.path.join(os.path.dirname(program), "hilfe"),
                         os.path.join(self.work, "bin", "hilfe"))
         # What the desktop would open is written down instead.

@@ -1,6 +1,7 @@
 #include "FileLocations.h"
 #include "TestMain.h"
 
+#include <QFileInfo>
 #include <QSet>
 #include <QTest>
 
@@ -20,8 +21,8 @@ class FileLocationsTest : public QObject {
 private Q_SLOTS:
     void companionsFollowTheProgram_data();
     void companionsFollowTheProgram();
-    void updateModuleFollowsTheProgram_data();
-    void updateModuleFollowsTheProgram();
+    void modulesFollowTheProgram_data();
+    void modulesFollowTheProgram();
     void builtInLayoutIsRelative();
 };
 
@@ -95,34 +96,35 @@ void FileLocationsTest::companionsFollowTheProgram()
     QCOMPARE(companions.helpStartPage, helpStartPage);
 }
 
-void FileLocationsTest::updateModuleFollowsTheProgram_data()
+void FileLocationsTest::modulesFollowTheProgram_data()
 {
     QTest::addColumn<QString>("programFolder");
-    QTest::addColumn<QStringList>("existingFiles");
-    QTest::addColumn<QString>("updateModuleFile");
+    QTest::addColumn<QStringList>("existingFolders");
+    QTest::addColumn<QString>("moduleFolder");
 
-    const QString usrModule = QStringLiteral("/usr/lib/x86_64-linux-gnu/zorvik/zorvik-update.so");
-    const QString buildModule = QStringLiteral("/src/build/dev/bin/zorvik-update.so");
-    QTest::newRow("package in /usr") << "/usr/bin" << QStringList{usrModule} << usrModule;
+    const QString usrModules = QStringLiteral("/usr/lib/x86_64-linux-gnu/zorvik");
+    QTest::newRow("package in /usr") << "/usr/bin" << QStringList{usrModules} << usrModules;
     QTest::newRow("installed layout before what lies beside")
-        << "/usr/bin" << QStringList{usrModule, QStringLiteral("/usr/bin/zorvik-update.so")}
-        << usrModule;
-    QTest::newRow("build tree") << "/src/build/dev/bin" << QStringList{buildModule} << buildModule;
+        << "/usr/bin" << QStringList{usrModules, QStringLiteral("/usr/bin")} << usrModules;
+    QTest::newRow("build tree") << "/src/build/dev/bin"
+                                << QStringList{QStringLiteral("/src/build/dev/bin")}
+                                << "/src/build/dev/bin";
     QTest::newRow("nothing there: beside the program")
-        << "/opt/zorvik/bin" << QStringList{} << "/opt/zorvik/bin/zorvik-update.so";
+        << "/opt/zorvik/bin" << QStringList{} << "/opt/zorvik/bin";
 }
 
-void FileLocationsTest::updateModuleFollowsTheProgram()
+void FileLocationsTest::modulesFollowTheProgram()
 {
     QFETCH(QString, programFolder);
-    QFETCH(QStringList, existingFiles);
-    QFETCH(QString, updateModuleFile);
+    QFETCH(QStringList, existingFolders);
+    QFETCH(QString, moduleFolder);
 
-    const QSet<QString> files(existingFiles.cbegin(), existingFiles.cend());
-    QCOMPARE(companionFiles(programFolder, kGnuLayout,
-                            [&files](const QString& path) { return files.contains(path); })
-                 .updateModuleFile,
-             updateModuleFile);
+    const CompanionFiles companions =
+        companionFiles(programFolder, kGnuLayout, [&existingFolders](const QString& path) {
+            return existingFolders.contains(QFileInfo(path).path());
+        });
+    QCOMPARE(companions.updateModuleFile, moduleFolder + QStringLiteral("/zorvik-update.so"));
+    QCOMPARE(companions.printModuleFile, moduleFolder + QStringLiteral("/zorvik-print.so"));
 }
 
 void FileLocationsTest::builtInLayoutIsRelative()

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "PrintDialogs.h"
-
-#include <QPrinter>
+#include "QtPrintDialog.h"
 
 #include <functional>
 
 namespace zorvik::testing {
 
-// Stands in for the print dialog while it lives: confirms with the printer set to write a PDF
-// file (or cancels when `pdfPath` is empty), after `configure` has made further choices a user
-// could make in the dialog.
+// Stands in for the print dialog while it lives: confirms with a printer set to write a PDF file
+// (or cancels when `pdfPath` is empty), after `configure` has made further choices a user could
+// make in the dialog.
 class PrintDialogAnswerer final : public PrintDialogHandler {
 public:
     PrintDialogAnswerer() { PrintDialogs::setHandler(this); }
@@ -18,16 +16,18 @@ public:
     PrintDialogAnswerer(const PrintDialogAnswerer&) = delete;
     PrintDialogAnswerer& operator=(const PrintDialogAnswerer&) = delete;
 
-    bool choose(QPrinter& printer) override
+    Expected<std::unique_ptr<ChosenPrinter>> choose(QWidget*) override
     {
         ++shown;
         if (pdfPath.isEmpty())
-            return false;
+            return std::unique_ptr<ChosenPrinter>();
+        auto chosen = std::make_unique<QtChosenPrinter>();
+        QPrinter& printer = chosen->printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfPath);
         if (configure)
             configure(printer);
-        return true;
+        return std::unique_ptr<ChosenPrinter>(std::move(chosen));
     }
 
     int shown = 0;

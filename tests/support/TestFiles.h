@@ -1,10 +1,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 
 namespace zorvik::testing {
+
+// A file the build put beside the programs (ZORVIK_BIN_DIR): a program, a module, the help.
+inline QString builtFile(const QString& name)
+{
+    return QDir(qEnvironmentVariable("ZORVIK_BIN_DIR")).filePath(name);
+}
 
 // The whole file; empty when it cannot be read.
 inline QByteArray readFile(const QString& path)

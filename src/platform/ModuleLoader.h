@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Expected.h"
+
+#include <QPluginLoader>
+#include <QString>
+
+namespace zorvik {
+
+// Why the module that `loader` was given could not be used, for a box that says that `feature`
+// ("Die Updatefunktion") cannot be loaded.
+UserError moduleFailure(const QPluginLoader& loader, const QString& feature);
+
+// Loads `file`, one of the program's own modules (Qt plugins that bring libraries only some
+// windows need), and gives its entry, an interface declared with Q_DECLARE_INTERFACE. The module
+// stays loaded until the program ends. A module that is missing, damaged, made for another Qt or
+// of another kind is a UserError.
+template <typename Entry>
+Expected<Entry*> loadModuleEntry(const QString& file, const QString& feature)
+{
+    QPluginLoader loader(file);
+    if (auto* entry = qobject_cast<Entry*>(loader.instance()))
+        return entry;
+    return moduleFailure(loader, feature);
+}
+
+} // namespace zorvik
