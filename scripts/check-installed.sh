@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts an installed zorvik on a virtual screen and checks what a desktop user relies on: its
 # window appears, with the class and icon the menu entry expects; it starts its checker from the
-# install folders; F1 opens its help from there; the update dialog loads its module from there.
+# install folders; F1 opens its help from there; the update dialog loads its module from there,
+# beside which the print module lies.
 #   scripts/check-installed.sh PREFIX      (PREFIX/bin/zorvik is the program)
 # Needs Xvfb, xdotool and xprop. Waits as long as each step takes; the caller bounds the time.
 set -euo pipefail
@@ -38,7 +39,6 @@ checker=$prefix/libexec/zorvik/checkup
 module=$(ls "$prefix"/lib/zorvik/zorvik-update.so "$prefix"/lib/*/zorvik/zorvik-update.so 2>/dev/null |
   head -n 1) || true
 [ -n "$module" ] || fail "no update module in $prefix/lib"
-# The print module lies beside it and is found the same way.
 [ -f "$(dirname "$module")/zorvik-print.so" ] || fail "no print module beside $module"
 window_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 
@@ -87,7 +87,8 @@ icon=$(xprop -id "$window" _NET_WM_ICON)
 [[ "$icon" == *"Icon ("* ]] || fail "the window carries no icon: $icon"
 echo "the window carries the program's icon and the class $window_class"
 
-# The menu's "Update" item; the dialog's module stays loaded once the dialog is made.
+# The menu's "Update" item; the dialog's module stays loaded once the dialog is made. (The print
+# module lies in the same folder and is found the same way.)
 shown=$(xdotool search --onlyvisible --pid "$started" | wc -l)
 xdotool key --window "$window" Menu
 until [ "$(xdotool search --onlyvisible --pid "$started" | wc -l)" -gt "$shown" ]; do sleep 0.1; done
