@@ -3,13 +3,13 @@
 # medians: the start to the mapped main window and its peak memory against a bare Qt window, a
 # checker run against curl's POST, and the update dialog's download against curl -o.
 #
-#   bash bench/run.sh [ROUNDS]     (default 31; the download runs a third as many rounds)
+#   bash bench/run.sh [ROUNDS]     (default 101; the download runs a third as many rounds)
 #
 # Everything runs on a private Xvfb screen and a loopback server started here (127.0.0.1:47661,
 # the bench preset's update host).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-rounds=${1:-31}
+rounds=${1:-101}
 download_rounds=$(( (rounds + 2) / 3 ))
 port=47661
 setup_bytes=$((64 * 1024 * 1024))
