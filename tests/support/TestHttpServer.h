@@ -6,6 +6,7 @@
 #include <QList>
 #include <QTcpServer>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -86,6 +87,13 @@ public:
     void setDefaultResponse(const HttpResponse& response) { m_defaultResponse = response; }
 
     const QList<HttpRequest>& requests() const { return m_requests; }
+    // Whether a request with this method, and this path unless it is empty, has come in.
+    bool received(const QByteArray& method, const QByteArray& path = {}) const
+    {
+        return std::any_of(m_requests.cbegin(), m_requests.cend(), [&](const HttpRequest& request) {
+            return request.method == method && (path.isEmpty() || request.path == path);
+        });
+    }
     // Forgets the responses set and the requests received; the port stays taken for the next test.
     void clear()
     {

@@ -162,8 +162,8 @@ private Q_SLOTS:
         QCOMPARE(run(download), SetupDownload::Result::Failed);
 
         QVERIFY(folderIsEmpty());
-        QCOMPARE(sentGet(kSetupPath), getSent);
-        QVERIFY(!sentGet(kSignaturePath));
+        QCOMPARE(m_server->received("GET", kSetupPath), getSent);
+        QVERIFY(!m_server->received("GET", kSignaturePath));
     }
 
     // A setup of the same name from before goes, and so does its signature: the setup found
@@ -246,7 +246,7 @@ private Q_SLOTS:
 
         QCOMPARE(run(download), SetupDownload::Result::Failed);
 
-        QVERIFY(sentGet(kSetupPath));
+        QVERIFY(m_server->received("GET", kSetupPath));
         QVERIFY(other.requests().isEmpty());
         QVERIFY(folderIsEmpty());
     }
@@ -290,15 +290,6 @@ private:
         if (!result)
             qFatal("unexpected failure: %s", qPrintable(result.error().text()));
         return *result;
-    }
-
-    bool sentGet(const QByteArray& path) const
-    {
-        for (const HttpRequest& request : m_server->requests()) {
-            if (request.method == "GET" && request.path == path)
-                return true;
-        }
-        return false;
     }
 
     std::unique_ptr<QTemporaryDir> m_folder;

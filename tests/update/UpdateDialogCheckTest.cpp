@@ -173,7 +173,7 @@ private Q_SLOTS:
         // No was answered: nothing is downloaded and the dialog stays.
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.checkButton->isEnabled());
-        QVERIFY(!m_fixture.sentRequest("GET"));
+        QVERIFY(!m_fixture.server->received("GET"));
     }
 
     void conversionFailureReachesTheErrorHandler()

@@ -183,7 +183,7 @@ private Q_SLOTS:
         QVERIFY(!m_fixture.memoLines().contains(QStringLiteral("Download abgeschlossen.")));
         QVERIFY(!dialog.isVisible());
         QVERIFY(!dialog.downloading);
-        QCOMPARE(m_fixture.sentRequest("GET"), getSent);
+        QCOMPARE(m_fixture.server->received("GET"), getSent);
     }
 
     // Something that is not a folder of the user's own in its place: nothing is downloaded.
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QCOMPARE(messages.requests[1].text,
                  QStringLiteral("Der Ordner für heruntergeladene Setupdateien kann nicht angelegt "
                                 "werden."));
-        QVERIFY(!m_fixture.sentRequest("GET"));
+        QVERIFY(!m_fixture.server->received("GET"));
         QVERIFY(m_fixture.dialog->isVisible());
         QVERIFY(m_fixture.dialog->cancelButton->isEnabled());
     }

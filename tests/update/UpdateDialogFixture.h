@@ -79,15 +79,6 @@ public:
         return dialog->information->toPlainText().split(QLatin1Char('\n'));
     }
 
-    bool sentRequest(const QByteArray& method) const
-    {
-        for (const HttpRequest& request : server->requests()) {
-            if (request.method == method)
-                return true;
-        }
-        return false;
-    }
-
     QString downloadUrl(const QString& name) const
     {
         return QStringLiteral("http://") + server->host() + QLatin1String(kDownloadPath) + name;
