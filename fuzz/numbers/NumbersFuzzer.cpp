@@ -74,19 +74,17 @@ void checkTax(const QList<QByteArray>& parts)
     input.emissionNorm = parseInteger(QString::fromUtf8(parts[7])).value_or(0);
     input.weightKg = QString::fromUtf8(parts[8]);
 
-    const auto result = computeVehicleTax(input);
-    if (const auto* failure = std::get_if<VehicleTaxFailure>(&result)) {
-        FUZZ_CHECK(!vehicleTaxFailureText(*failure).isEmpty());
+    const Expected<VehicleTax> result = computeVehicleTax(input);
+    if (!result) {
+        FUZZ_CHECK(!result.error().text().isEmpty());
         return;
     }
-    const VehicleTax& tax = std::get<VehicleTax>(result);
+    const VehicleTax& tax = *result;
     FUZZ_CHECK(tax.cents >= 0);
-    // The explanation's calculation ends with the amount it explains; an electric car's
-    // exemption follows on a line of its own.
-    const QStringList lines = tax.explanation.split(QLatin1Char('\n'));
-    const QString calculation = lines.value(lines.size() - (tax.exemption ? 2 : 1));
-    FUZZ_CHECK(calculation.endsWith(formatFixed(static_cast<double>(tax.cents) / 100.0, 2) +
-                                    QStringLiteral(" €")));
+    // The explanation names the amount it explains and ends with what is paid, in whole euros.
+    FUZZ_CHECK(tax.explanation.contains(formatFixed(static_cast<double>(tax.cents) / 100.0, 2) +
+                                        QStringLiteral(" €")));
+    FUZZ_CHECK(tax.explanation.endsWith(QStringLiteral(": %1 €").arg(tax.cents / 100)));
     FUZZ_CHECK(formatVehicleTax(tax.cents, true).endsWith(QStringLiteral(",-")));
     FUZZ_CHECK(looksFixed(formatVehicleTax(tax.cents, false), 2));
 }

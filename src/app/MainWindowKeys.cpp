@@ -140,6 +140,22 @@ void MainWindow::nameControlsForScreenReaders()
     };
     for (const auto& [control, name] : names)
         control->setAccessibleName(name);
+    // Where the registration certificate holds each value the tax needs, for the mouse and the
+    // screen reader alike.
+    const CertificateFields& certificate = certificateFields();
+    const std::pair<QWidget*, QString> sources[] = {
+        {registrationMonthList, certificate.registration},
+        {registrationYear, certificate.registration},
+        {emissionNorm, certificate.emissionNorm},
+        {fuelType, certificate.fuelType},
+        {displacement, certificate.displacement},
+        {weight, certificate.weight},
+        {co2PerKm, certificate.co2},
+    };
+    for (const auto& [control, source] : sources) {
+        control->setToolTip(source);
+        control->setAccessibleDescription(source);
+    }
     // Some platforms name a list by its current item and the label it is given.
     registrationCaption->setBuddy(registrationMonthList);
     emissionNormCaption->setBuddy(emissionNorm);

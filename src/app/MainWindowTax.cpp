@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "BlankText.h"
+#include "Clock.h"
 #include "MessageDialogs.h"
 #include "VehicleTax.h"
 
@@ -40,18 +41,17 @@ void MainWindow::calculateTax()
     input.emissionNorm = emissionNorm->currentIndex();
     input.weightKg = weight->text();
 
-    const auto result = computeVehicleTax(input);
-    if (const auto* failure = std::get_if<VehicleTaxFailure>(&result)) {
-        MessageDialogs::showError(vehicleTaxFailureText(*failure));
+    const Expected<VehicleTax> tax = computeVehicleTax(input);
+    if (!tax) {
+        MessageDialogs::showError(tax.error().text());
         return;
     }
-    const auto& tax = std::get<VehicleTax>(result);
-    taxResult->setText(formatVehicleTax(tax.cents, withoutCents->isChecked()));
-    taxResult->setToolTip(tax.explanation);
-    taxResult->setAccessibleDescription(tax.explanation);
+    taxResult->setText(formatVehicleTax(tax->cents, withoutCents->isChecked()));
+    taxResult->setToolTip(tax->explanation);
+    taxResult->setAccessibleDescription(tax->explanation);
 
-    if (tax.exemption)
-        MessageDialogs::showInformation(electricCarNote(*tax.exemption));
+    if (tax->exemption)
+        MessageDialogs::showInformation(electricCarNote(*tax->exemption, Clock::today()));
 }
 
 } // namespace zorvik

@@ -21,10 +21,32 @@ const QStringList& fuelTypeNames()
 
 const QStringList& emissionNormNames()
 {
-    static const QStringList names = {QStringLiteral("Euro 1"), QStringLiteral("Euro 2"),
-                                      QStringLiteral("Euro 3"), QStringLiteral("Euro 4"),
-                                      QStringLiteral("Euro 5"), QStringLiteral("Euro 6")};
+    static const QStringList names = {QStringLiteral("Euro 1"),
+                                      QStringLiteral("Euro 2"),
+                                      QStringLiteral("Euro 3"),
+                                      QStringLiteral("Euro 4"),
+                                      QStringLiteral("Euro 5"),
+                                      QStringLiteral("Euro 6"),
+                                      QStringLiteral("Euro 0 ohne Ozon-Fahrverbot"),
+                                      QStringLiteral("Euro 0 sonstige")};
     return names;
+}
+
+const CertificateFields& certificateFields()
+{
+    const auto field = [](const char* number, const char* meaning) {
+        return QStringLiteral("Zulassungsbescheinigung Teil I, Feld %1: %2")
+            .arg(QLatin1String(number), QString::fromUtf8(meaning));
+    };
+    static const CertificateFields fields = {
+        field("B", "Datum der Erstzulassung"),
+        field("P.1", "Hubraum in cm³"),
+        field("V.7", "CO2 in g/km"),
+        field("P.3", "Kraftstoffart oder Energiequelle"),
+        field("F.2", "zulässige Gesamtmasse in kg"),
+        field("14.1", "Schlüsselnummer der Emissionsklasse"),
+    };
+    return fields;
 }
 
 const VehicleCaptions& vehicleCaptions()

@@ -42,26 +42,47 @@ QString untilEveOfAnniversary(const ElectricExemption& exemption)
              five ? QStringLiteral("fünften") : QStringLiteral("zehnten"));
 }
 
-QString firstSentence(const ElectricExemption& exemption)
+// Whether years that end in this month have run out by `today`. Within the month the day decides,
+// which only the owner knows; the exemption is told as running then.
+bool endedBy(YearMonth end, QDate today)
+{
+    return YearMonth{today.year(), today.month()} > end;
+}
+
+QString were(YearMonth end, QDate today)
+{
+    return endedBy(end, today) ? QStringLiteral("waren") : QStringLiteral("sind");
+}
+
+QString firstSentence(const ElectricExemption& exemption, QDate today)
 {
     const QString registered = QStringLiteral("Elektrofahrzeuge mit Erstzulassung im ") +
                                monthYear(exemption.registration);
     switch (exemption.kind) {
     case ElectricExemptionKind::FiveYears:
-        return registered + QStringLiteral(" waren fünf Jahre lang steuerfrei, ") +
-               untilEveOfAnniversary(exemption) + QLatin1Char('.');
-    case ElectricExemptionKind::DayDecides:
+        return registered + QLatin1Char(' ') + were(exemption.end, today) +
+               QStringLiteral(" fünf Jahre lang steuerfrei, ") + untilEveOfAnniversary(exemption) +
+               QLatin1Char('.');
+    case ElectricExemptionKind::DayDecides: {
+        const QString fiveYears = were(exemption.end, today);
+        const QString tenYears = were(exemption.endFromThe18th, today);
         return QStringLiteral("Bei Erstzulassung im %1 entscheidet der Tag: Elektrofahrzeuge mit "
-                              "Erstzulassung vor dem %2 waren fünf Jahre lang steuerfrei (bis "
-                              "%3), ab dem %4. %5 zehn Jahre lang (bis %6).")
-            .arg(monthYear(exemption.registration), tenYearsFrom(), monthYear(exemption.end))
+                              "Erstzulassung vor dem %2 %3 fünf Jahre lang steuerfrei (bis %4), ab "
+                              "dem %5. %6 %7zehn Jahre lang (bis %8).")
+            .arg(monthYear(exemption.registration), tenYearsFrom(), fiveYears,
+                 monthYear(exemption.end))
             .arg(kTenYearsFromDay)
-            .arg(monthNames().value(kTenYearsMonth.month - 1), monthYear(exemption.endFromThe18th));
+            .arg(monthNames().value(kTenYearsMonth.month - 1),
+                 tenYears == fiveYears ? QString() : tenYears + QStringLiteral(" sie "),
+                 monthYear(exemption.endFromThe18th));
+    }
     case ElectricExemptionKind::TenYears:
-        return registered + QStringLiteral(" sind zehn Jahre lang steuerfrei, ") +
-               untilEveOfAnniversary(exemption) + QLatin1Char('.');
+        return registered + QLatin1Char(' ') + were(exemption.end, today) +
+               QStringLiteral(" zehn Jahre lang steuerfrei, ") + untilEveOfAnniversary(exemption) +
+               QLatin1Char('.');
     case ElectricExemptionKind::UntilLatestEnd:
-        return registered + QStringLiteral(" sind steuerfrei bis zum ") + latestEnd() +
+        return registered + QLatin1Char(' ') + were(exemption.end, today) +
+               QStringLiteral(" steuerfrei bis zum ") + latestEnd() +
                QStringLiteral(", dem spätesten Ende der zehnjährigen Befreiung.");
     case ElectricExemptionKind::None:
         break;
@@ -90,9 +111,13 @@ ElectricExemption electricExemption(int registrationMonth, int registrationYear)
     return {ElectricExemptionKind::TenYears, registered, anniversary, {}};
 }
 
-QString electricCarNote(const ElectricExemption& exemption)
+QString electricCarNote(const ElectricExemption& exemption, QDate today)
 {
-    return firstSentence(exemption) + QStringLiteral(" Danach gilt der angezeigte Steuerbetrag.");
+    if (exemption.kind == ElectricExemptionKind::None)
+        return firstSentence(exemption, today) +
+               QStringLiteral(" Es gilt der angezeigte Steuerbetrag.");
+    return firstSentence(exemption, today) +
+           QStringLiteral(" Danach gilt der angezeigte Steuerbetrag.");
 }
 
 QString electricExemptionSummary(const ElectricExemption& exemption)

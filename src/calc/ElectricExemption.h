@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <compare>
@@ -35,9 +36,10 @@ struct ElectricExemption {
 // The exemption for a first registration in this month (1..12) and year.
 ElectricExemption electricExemption(int registrationMonth, int registrationYear);
 
-// The information shown after the tax of an electric car: the exemption, then that the amount
-// shown applies after it.
-QString electricCarNote(const ElectricExemption& exemption);
+// The information shown after the tax of an electric car: the exemption, in the past tense once
+// `today` lies after the month it ends in, then that the amount shown applies after it (or at
+// once, where there is no exemption).
+QString electricCarNote(const ElectricExemption& exemption, QDate today);
 
 // The exemption's end in a few words, for the explanation of the amount.
 QString electricExemptionSummary(const ElectricExemption& exemption);

@@ -208,7 +208,8 @@ def compute_tax_by_keyboard(reader):
     reader.key(SPACE)
     reader.until("the tax", lambda: reader.text_of(tax) == "304,-")
     check(tax.description == "Diesel, Euro 2, Erstzulassung vor Juli 2009: 16,05 € je angefangene "
-          "100 ccm\n19 × 16,05 € (Hubraum) = 304,95 €",
+          "100 ccm\n19 × 16,05 € (Hubraum) = 304,95 €\n"
+          "Zu zahlen (auf volle Euro abgerundet, § 11 Abs. 5 KraftStG): 304 €",
           "tax described as %r" % tax.description)
     reader.tab_to("text", "Steuer, €/Jahr")
 
@@ -216,6 +217,8 @@ def compute_tax_by_keyboard(reader):
 def type_displacement(reader):
     """Moving into the displacement empties it; the menu closing keeps what was typed."""
     displacement = reader.tab_to("text", "Hubraum, ccm")
+    check(displacement.description == "Zulassungsbescheinigung Teil I, Feld P.1: Hubraum in cm³",
+          "displacement described as %r" % displacement.description)
     reader.until("the displacement field to empty", lambda: reader.text_of(displacement) == "")
     reader.type("1900")
     reader.until("1900 typed", lambda: reader.text_of(displacement) == "1900")

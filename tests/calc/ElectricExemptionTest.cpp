@@ -81,52 +81,83 @@ void ElectricExemptionTest::texts_data()
 {
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("year");
+    QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("summary");
 
-    QTest::newRow("five years") << 4 << 2011
-                                << "Elektrofahrzeuge mit Erstzulassung im April 2011 waren fünf "
-                                   "Jahre lang steuerfrei, bis zum Tag vor dem fünften Jahrestag "
-                                   "der Erstzulassung im April 2016. Danach gilt der angezeigte "
-                                   "Steuerbetrag."
-                                << "Steuerbefreiung bis zum Tag vor dem fünften Jahrestag der "
-                                   "Erstzulassung im April 2016";
-    QTest::newRow("day decides")
-        << 5 << 2011
+    const QDate december2026(2026, 12, 18);
+    QTest::newRow("five years, ended") << 4 << 2011 << december2026
+                                       << "Elektrofahrzeuge mit Erstzulassung im April 2011 waren "
+                                          "fünf Jahre lang steuerfrei, bis zum Tag vor dem "
+                                          "fünften Jahrestag der Erstzulassung im April 2016. "
+                                          "Danach gilt der angezeigte Steuerbetrag."
+                                       << "Steuerbefreiung bis zum Tag vor dem fünften Jahrestag "
+                                          "der Erstzulassung im April 2016";
+    QTest::newRow("five years, running in its last month")
+        << 4 << 2011 << QDate(2016, 4, 30)
+        << "Elektrofahrzeuge mit Erstzulassung im April 2011 sind fünf Jahre lang steuerfrei, bis "
+           "zum Tag vor dem fünften Jahrestag der Erstzulassung im April 2016. Danach gilt der "
+           "angezeigte Steuerbetrag."
+        << "Steuerbefreiung bis zum Tag vor dem fünften Jahrestag der Erstzulassung im April 2016";
+    QTest::newRow("day decides, both ended")
+        << 5 << 2011 << december2026
         << "Bei Erstzulassung im Mai 2011 entscheidet der Tag: Elektrofahrzeuge mit Erstzulassung "
            "vor dem 18. Mai 2011 waren fünf Jahre lang steuerfrei (bis Mai 2016), ab dem 18. Mai "
            "zehn Jahre lang (bis Mai 2021). Danach gilt der angezeigte Steuerbetrag."
         << "Steuerbefreiung bis Mai 2016 (Erstzulassung vor dem 18. Mai 2011) oder bis Mai 2021 "
            "(ab dem 18. Mai 2011)";
-    QTest::newRow("ten years") << 5 << 2022
-                               << "Elektrofahrzeuge mit Erstzulassung im Mai 2022 sind zehn Jahre "
-                                  "lang steuerfrei, bis zum Tag vor dem zehnten Jahrestag der "
-                                  "Erstzulassung im Mai 2032. Danach gilt der angezeigte "
-                                  "Steuerbetrag."
-                               << "Steuerbefreiung bis zum Tag vor dem zehnten Jahrestag der "
-                                  "Erstzulassung im Mai 2032";
-    QTest::newRow("latest end")
-        << 3 << 2027
+    QTest::newRow("day decides, ten years running")
+        << 5 << 2011 << QDate(2018, 1, 1)
+        << "Bei Erstzulassung im Mai 2011 entscheidet der Tag: Elektrofahrzeuge mit Erstzulassung "
+           "vor dem 18. Mai 2011 waren fünf Jahre lang steuerfrei (bis Mai 2016), ab dem 18. Mai "
+           "sind sie zehn Jahre lang (bis Mai 2021). Danach gilt der angezeigte Steuerbetrag."
+        << "Steuerbefreiung bis Mai 2016 (Erstzulassung vor dem 18. Mai 2011) oder bis Mai 2021 "
+           "(ab dem 18. Mai 2011)";
+    QTest::newRow("ten years, ended") << 6 << 2011 << december2026
+                                      << "Elektrofahrzeuge mit Erstzulassung im Juni 2011 waren "
+                                         "zehn Jahre lang steuerfrei, bis zum Tag vor dem zehnten "
+                                         "Jahrestag der Erstzulassung im Juni 2021. Danach gilt "
+                                         "der angezeigte Steuerbetrag."
+                                      << "Steuerbefreiung bis zum Tag vor dem zehnten Jahrestag "
+                                         "der Erstzulassung im Juni 2021";
+    QTest::newRow("ten years, running") << 5 << 2022 << december2026
+                                        << "Elektrofahrzeuge mit Erstzulassung im Mai 2022 sind "
+                                           "zehn Jahre lang steuerfrei, bis zum Tag vor dem "
+                                           "zehnten Jahrestag der Erstzulassung im Mai 2032. "
+                                           "Danach gilt der angezeigte Steuerbetrag."
+                                        << "Steuerbefreiung bis zum Tag vor dem zehnten Jahrestag "
+                                           "der Erstzulassung im Mai 2032";
+    QTest::newRow("latest end, running")
+        << 3 << 2027 << december2026
         << "Elektrofahrzeuge mit Erstzulassung im März 2027 sind steuerfrei "
            "bis zum 31. Dezember 2035, dem spätesten Ende der zehnjährigen "
            "Befreiung. Danach gilt der angezeigte Steuerbetrag."
         << "Steuerbefreiung bis zum 31. Dezember 2035";
-    QTest::newRow("none") << 1 << 2031
-                          << "Elektrofahrzeuge mit Erstzulassung im Januar 2031 sind nicht "
-                             "steuerfrei; die Befreiung gilt nur bei Erstzulassung bis Ende 2030. "
-                             "Danach gilt der angezeigte Steuerbetrag."
-                          << "Keine Steuerbefreiung (Erstzulassung nach 2030)";
+    QTest::newRow("latest end, ended")
+        << 3 << 2027 << QDate(2036, 1, 1)
+        << "Elektrofahrzeuge mit Erstzulassung im März 2027 waren steuerfrei "
+           "bis zum 31. Dezember 2035, dem spätesten Ende der zehnjährigen "
+           "Befreiung. Danach gilt der angezeigte Steuerbetrag."
+        << "Steuerbefreiung bis zum 31. Dezember 2035";
+    // Without an exemption the amount applies at once: no "Danach".
+    QTest::newRow("none after 2030") << 1 << 2031 << december2026
+                                     << "Elektrofahrzeuge mit Erstzulassung im Januar 2031 sind "
+                                        "nicht steuerfrei; die Befreiung gilt nur bei "
+                                        "Erstzulassung bis Ende 2030. Es gilt der angezeigte "
+                                        "Steuerbetrag."
+                                     << "Keine Steuerbefreiung (Erstzulassung nach 2030)";
 }
 
 void ElectricExemptionTest::texts()
 {
     QFETCH(int, month);
     QFETCH(int, year);
+    QFETCH(QDate, today);
     QFETCH(QString, note);
     QFETCH(QString, summary);
 
     const ElectricExemption exemption = electricExemption(month, year);
-    QCOMPARE(electricCarNote(exemption), note);
+    QCOMPARE(electricCarNote(exemption, today), note);
     QCOMPARE(electricExemptionSummary(exemption), summary);
 }
 

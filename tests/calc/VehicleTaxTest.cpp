@@ -6,7 +6,6 @@
 using namespace zorvik;
 
 Q_DECLARE_METATYPE(zorvik::VehicleTaxInput)
-Q_DECLARE_METATYPE(zorvik::VehicleTaxFailure)
 
 namespace {
 
@@ -29,7 +28,14 @@ VehicleTaxInput electric(const char* weight)
     return car(Elektro, 5, 1, "2022", "0", "0", weight);
 }
 
-constexpr int kEuro1 = 0, kEuro2 = 1, kEuro4 = 3, kEuro6 = 5;
+constexpr int kEuro1 = Euro1, kEuro2 = Euro2, kEuro4 = Euro4, kEuro6 = Euro6;
+
+// The last line of every explanation.
+QString payable(int euros)
+{
+    return QStringLiteral("\nZu zahlen (auf volle Euro abgerundet, § 11 Abs. 5 KraftStG): %1 €")
+        .arg(euros);
+}
 
 } // namespace
 
@@ -80,8 +86,9 @@ void VehicleTaxTest::amounts_data()
                                         << "247,04";
     QTest::newRow("Benzin Euro 1 1990") << car(Benzin, kEuro1, 1, "1990", "1300", "999") << "196,-"
                                         << "196,69";
-    QTest::newRow("Autogas June 2009") << car(Autogas, kEuro4, 6, "2009", "1400", "150") << "94,-"
-                                       << "94,50";
+    // June 2009 takes the lower of both: 14 × 2,00 € + 30 g × 2,00 € below 14 × 6,75 €.
+    QTest::newRow("Autogas June 2009") << car(Autogas, kEuro4, 6, "2009", "1400", "150") << "88,-"
+                                       << "88,00";
     QTest::newRow("Autogas July 2009") << car(Autogas, kEuro4, 7, "2009", "1400", "150") << "88,-"
                                        << "88,00";
     QTest::newRow("Benzin 2012 threshold 110")
@@ -155,8 +162,71 @@ void VehicleTaxTest::amounts_data()
                                       << "0,00";
     QTest::newRow("Elektro 1 kg") << electric("1") << "5,-"
                                   << "5,00";
-    QTest::newRow("Elektro 99999 kg true value") << electric("99999") << "3185,-"
-                                                 << "3185,00";
+
+    // Over 3500 kg the lower rates of § 9 (1) Nr. 4 a, at most 556 €, halved.
+    QTest::newRow("Elektro 3501 kg heavy rates") << electric("3501") << "60,-"
+                                                 << "60,00";
+    QTest::newRow("Elektro 4000 kg") << electric("4000") << "67,-"
+                                     << "67,00";
+    QTest::newRow("Elektro 99999 kg at most 556 €") << electric("99999") << "278,-"
+                                                    << "278,00";
+
+    // The better-of test for first registrations from 5 November 2008 to 30 June 2009: the lower
+    // of the old rate and the CO2 rate (threshold 120 g/km). November counts from the 5th.
+    struct Month {
+        const char* name;
+        int month;
+        const char* year;
+    };
+    const Month months[] = {{"October 2008", 10, "2008"},
+                            {"November 2008", 11, "2008"},
+                            {"December 2008", 12, "2008"},
+                            {"June 2009", 6, "2009"},
+                            {"July 2009", 7, "2009"}};
+    for (const Month& month : months) {
+        const bool oldRateOnly = month.month == 10;
+        // 20 × 15,44 € against 20 × 9,50 € + 30 g × 2,00 €.
+        QTest::addRow("Diesel %s", month.name)
+            << car(Diesel, kEuro4, month.month, month.year, "1968", "150")
+            << (oldRateOnly ? "308,-" : "250,-") << (oldRateOnly ? "308,80" : "250,00");
+        // 16 × 6,75 € against 16 × 2,00 € + 30 g × 2,00 €.
+        QTest::addRow("Benzin %s", month.name)
+            << car(Benzin, kEuro4, month.month, month.year, "1598", "150")
+            << (oldRateOnly ? "108,-" : "92,-") << (oldRateOnly ? "108,00" : "92,00");
+        // 14 × 6,75 € against 14 × 2,00 € + 30 g × 2,00 €.
+        QTest::addRow("Autogas %s", month.name)
+            << car(Autogas, kEuro4, month.month, month.year, "1400", "150")
+            << (oldRateOnly ? "94,-" : "88,-") << (oldRateOnly ? "94,50" : "88,00");
+    }
+    QTest::newRow("Diesel December 2008 1896 ccm 140 g")
+        << car(Diesel, kEuro4, 12, "2008", "1896", "140") << "220,-"
+        << "220,50";
+    QTest::newRow("old rate lower, May 2009")
+        << car(Benzin, kEuro4, 5, "2009", "1000", "200") << "67,-"
+        << "67,50";
+    QTest::newRow("both equal, January 2009")
+        << car(Benzin, kEuro4, 1, "2009", "1000", "143,75") << "67,-"
+        << "67,50";
+    QTest::newRow("CO2 blank in the better-of months: old rate")
+        << car(Diesel, kEuro4, 3, "2009", "1968", " ") << "308,-"
+        << "308,80";
+
+    // Cars without a Euro class, § 9 (1) Nr. 2 a dd and ee.
+    QTest::newRow("Benzin Euro 0 ohne Ozon-Fahrverbot")
+        << car(Benzin, Euro0WithoutOzoneBan, 1, "1990", "1300", "999") << "273,-"
+        << "273,91";
+    QTest::newRow("Diesel Euro 0 ohne Ozon-Fahrverbot")
+        << car(Diesel, Euro0WithoutOzoneBan, 1, "1990", "1300", "999") << "432,-"
+        << "432,77";
+    QTest::newRow("Benzin Euro 0 sonstige")
+        << car(Benzin, Euro0Other, 1, "1990", "1300", "999") << "329,-"
+        << "329,68";
+    QTest::newRow("Diesel Euro 0 sonstige")
+        << car(Diesel, Euro0Other, 1, "1990", "1300", "999") << "488,-"
+        << "488,54";
+    QTest::newRow("Euro 0 sonstige ignored from July 2009")
+        << car(Benzin, Euro0Other, 1, "2015", "1598", "130") << "102,-"
+        << "102,00";
 }
 
 void VehicleTaxTest::amounts()
@@ -165,11 +235,12 @@ void VehicleTaxTest::amounts()
     QFETCH(QString, withoutCents);
     QFETCH(QString, withCents);
 
-    const auto result = computeVehicleTax(input);
-    QVERIFY(std::holds_alternative<VehicleTax>(result));
-    const qint64 cents = std::get<VehicleTax>(result).cents;
-    QCOMPARE(formatVehicleTax(cents, true), withoutCents);
-    QCOMPARE(formatVehicleTax(cents, false), withCents);
+    const Expected<VehicleTax> result = computeVehicleTax(input);
+    QVERIFY(result.hasValue());
+    QCOMPARE(formatVehicleTax(result->cents, true), withoutCents);
+    QCOMPARE(formatVehicleTax(result->cents, false), withCents);
+    // What is paid closes every explanation.
+    QVERIFY(result->explanation.endsWith(payable(static_cast<int>(result->cents / 100))));
 }
 
 void VehicleTaxTest::failures_data()
@@ -212,6 +283,13 @@ void VehicleTaxTest::failures_data()
         << car(Elektro, kEuro6, 1, "2015", "", "0", "2000") << noCcm;
     QTest::newRow("old regime needs CO2")
         << car(Benzin, kEuro4, 1, "2005", "1998", "abc") << badCo2;
+    // Only the months of the better-of test do without a CO2 value, and only for combustion.
+    QTest::newRow("CO2 blank October 2008") << car(Diesel, kEuro4, 10, "2008", "1968", "") << noCo2;
+    QTest::newRow("CO2 blank July 2009") << car(Diesel, kEuro4, 7, "2009", "1968", "") << noCo2;
+    QTest::newRow("CO2 wrong in the better-of months")
+        << car(Diesel, kEuro4, 12, "2008", "1968", "1.5") << badCo2;
+    QTest::newRow("Elektro CO2 blank in the better-of months")
+        << car(Elektro, kEuro4, 12, "2008", "0", "", "1800") << noCo2;
 }
 
 void VehicleTaxTest::failures()
@@ -219,9 +297,9 @@ void VehicleTaxTest::failures()
     QFETCH(VehicleTaxInput, input);
     QFETCH(QString, message);
 
-    const auto result = computeVehicleTax(input);
-    QVERIFY(std::holds_alternative<VehicleTaxFailure>(result));
-    QCOMPARE(vehicleTaxFailureText(std::get<VehicleTaxFailure>(result)), message);
+    const Expected<VehicleTax> result = computeVehicleTax(input);
+    QVERIFY(!result.hasValue());
+    QCOMPARE(result.error().text(), message);
 }
 
 void VehicleTaxTest::explanations_data()
@@ -229,52 +307,132 @@ void VehicleTaxTest::explanations_data()
     QTest::addColumn<VehicleTaxInput>("input");
     QTest::addColumn<QString>("explanation");
 
-    // The rate used, the calculation and, for an electric car, the end of its exemption.
+    // The rate used, the calculation, for an electric car the end of its exemption, and what is
+    // paid.
     QTest::newRow("linear") << car(Benzin, kEuro6, 1, "2015", "1598", "130")
                             << QStringLiteral(
                                    "Benzin, Erstzulassung Juli 2009 bis 2020: 2,00 € je "
                                    "angefangene 100 ccm, 2,00 € je g/km CO2 über 95 g/km\n"
-                                   "16 × 2,00 € (Hubraum) + 35 g × 2,00 € (CO2) = 102,00 €");
+                                   "16 × 2,00 € (Hubraum) + 35 g × 2,00 € (CO2) = 102,00 €") +
+                                   payable(102);
     QTest::newRow("bands") << car(Benzin, kEuro6, 1, "2021", "1000", "115,5")
                            << QStringLiteral("Benzin, Erstzulassung ab 2021: 2,00 € je angefangene "
                                              "100 ccm, CO2 über 95 g/km in Stufen von 2,00 € bis "
                                              "4,00 € je g/km\n"
                                              "10 × 2,00 € (Hubraum) + 20 g × 2,00 € + 0,5 g × "
-                                             "2,20 € (CO2) = 61,10 €");
+                                             "2,20 € (CO2) = 61,10 €") +
+                                  payable(61);
     QTest::newRow("below threshold")
         << car(Diesel, kEuro6, 1, "2011", "1600", "100")
         << QStringLiteral("Diesel, Erstzulassung Juli 2009 bis 2020: 9,50 € je angefangene 100 "
                           "ccm, 2,00 € je g/km CO2 über 120 g/km\n"
-                          "16 × 9,50 € (Hubraum) = 152,00 €");
-    QTest::newRow("before July 2009, Diesel Euro 1")
-        << car(Diesel, kEuro1, 6, "2009", "1588", "150")
+                          "16 × 9,50 € (Hubraum) = 152,00 €") +
+               payable(152);
+    QTest::newRow("before November 2008, Diesel Euro 1")
+        << car(Diesel, kEuro1, 6, "2008", "1588", "150")
         << QStringLiteral("Diesel, Euro 1, Erstzulassung vor Juli 2009: 27,35 € je angefangene "
                           "100 ccm\n"
-                          "16 × 27,35 € (Hubraum) = 437,60 €");
-    QTest::newRow("before July 2009, Autogas")
-        << car(Autogas, kEuro4, 6, "2009", "1400", "150")
+                          "16 × 27,35 € (Hubraum) = 437,60 €") +
+               payable(437);
+    QTest::newRow("before November 2008, Euro 0 ohne Ozon-Fahrverbot")
+        << car(Autogas, Euro0WithoutOzoneBan, 10, "2008", "1400", "150")
+        << QStringLiteral("Autogas, Euro 0 ohne Ozon-Fahrverbot, Erstzulassung vor Juli 2009: "
+                          "21,07 € je angefangene 100 ccm\n"
+                          "14 × 21,07 € (Hubraum) = 294,98 €") +
+               payable(294);
+    const QString betterOf = QStringLiteral(
+        ", Erstzulassung 5. November 2008 bis 30. Juni 2009: die niedrigere Steuer nach Hubraum "
+        "oder nach CO2 (§ 18 Abs. 4a KraftStG)\n");
+    // Diesel, Euro 4, 1968 ccm, 150 g/km.
+    const QString dieselBothWays =
+        QStringLiteral("Diesel, Euro 4") + betterOf +
+        QStringLiteral("Nach Hubraum: 15,44 € je angefangene 100 ccm; 20 × 15,44 € (Hubraum) = "
+                       "308,80 €\n"
+                       "Nach CO2: 9,50 € je angefangene 100 ccm, 2,00 € je g/km CO2 über 120 g/km; "
+                       "20 × 9,50 € (Hubraum) + 30 g × 2,00 € (CO2) = 250,00 €\n"
+                       "Es gilt die niedrigere Steuer nach CO2: 250,00 €");
+    QTest::newRow("better of, CO2 lower")
+        << car(Diesel, kEuro4, 6, "2009", "1968", "150") << dieselBothWays + payable(250);
+    QTest::newRow("better of, old rate lower")
+        << car(Benzin, kEuro4, 12, "2008", "1000", "200")
+        << QStringLiteral("Benzin, Euro 4") + betterOf +
+               QStringLiteral("Nach Hubraum: 6,75 € je angefangene 100 ccm; 10 × 6,75 € "
+                              "(Hubraum) = 67,50 €\n"
+                              "Nach CO2: 2,00 € je angefangene 100 ccm, 2,00 € je g/km CO2 über "
+                              "120 g/km; 10 × 2,00 € (Hubraum) + 80 g × 2,00 € (CO2) = 180,00 €\n"
+                              "Es gilt die niedrigere Steuer nach Hubraum: 67,50 €") +
+               payable(67);
+    QTest::newRow("better of, November 2008: the day decides")
+        << car(Diesel, kEuro4, 11, "2008", "1968", "150")
+        << dieselBothWays +
+               QStringLiteral(
+                   "\nBei Erstzulassung im November 2008 entscheidet der Tag: Der Betrag "
+                   "gilt ab dem 5. November; bei Erstzulassung vom 1. bis 4. November "
+                   "gilt allein die Steuer nach Hubraum (§ 9 Abs. 1 Nr. 2 a KraftStG): "
+                   "308,80 €.") +
+               payable(250);
+    QTest::newRow("better of, both equal")
+        << car(Benzin, kEuro4, 1, "2009", "1000", "143,75")
+        << QStringLiteral("Benzin, Euro 4") + betterOf +
+               QStringLiteral("Nach Hubraum: 6,75 € je angefangene 100 ccm; 10 × 6,75 € "
+                              "(Hubraum) = 67,50 €\n"
+                              "Nach CO2: 2,00 € je angefangene 100 ccm, 2,00 € je g/km CO2 über "
+                              "120 g/km; 10 × 2,00 € (Hubraum) + 23,75 g × 2,00 € (CO2) = 67,50 €\n"
+                              "Beide Steuern sind gleich hoch: 67,50 €") +
+               payable(67);
+    QTest::newRow("better of without CO2")
+        << car(Autogas, kEuro4, 11, "2008", "1400", "")
         << QStringLiteral("Autogas, Euro 4, Erstzulassung vor Juli 2009: 6,75 € je angefangene "
                           "100 ccm\n"
-                          "14 × 6,75 € (Hubraum) = 94,50 €");
+                          "14 × 6,75 € (Hubraum) = 94,50 €\n"
+                          "Ohne CO2-Wert gilt die Steuer nach Hubraum. Der CO2-Wert aus der "
+                          "Zulassungsbescheinigung (Feld V.7) kann sie senken: Bei Erstzulassung "
+                          "vom 5. November 2008 bis 30. Juni 2009 gilt die niedrigere Steuer nach "
+                          "Hubraum oder nach CO2 (§ 18 Abs. 4a KraftStG).") +
+               payable(94);
     QTest::newRow("displacement 0")
         << car(Benzin, kEuro6, 1, "2015", "0", "130")
         << QStringLiteral("Benzin, Erstzulassung Juli 2009 bis 2020: 2,00 € je angefangene 100 "
                           "ccm, 2,00 € je g/km CO2 über 95 g/km\n"
-                          "Hubraum 0 ccm = 0,00 €");
+                          "Hubraum 0 ccm = 0,00 €") +
+               payable(0);
     const QString electricRates = QStringLiteral(
         "Elektro, je angefangene 200 kg: 11,25 € bis 2000 kg, 12,02 € bis 3000 kg, 12,78 € "
         "darüber; halbiert\n");
+    const QString exemptionEnd = QStringLiteral(
+        "\nSteuerbefreiung bis zum Tag vor dem zehnten Jahrestag der Erstzulassung im Januar 2032");
     QTest::newRow("Elektro slices")
         << electric("3500")
         << electricRates +
                QStringLiteral("Je angefangene 200 kg: 10 × 11,25 € + 5 × 12,02 € + 3 × 12,78 € = "
-                              "210,94 €, halbiert und auf volle Euro abgerundet = 105,00 €\n"
-                              "Steuerbefreiung bis zum Tag vor dem zehnten Jahrestag der "
-                              "Erstzulassung im Januar 2032");
+                              "210,94 €, halbiert und auf volle Euro abgerundet = 105,00 €") +
+               exemptionEnd + payable(105);
     QTest::newRow("Elektro without weight, first registered 2027")
         << car(Elektro, kEuro6, 3, "2027", "0", "0", "")
-        << electricRates + QStringLiteral("Gesamtgewicht 0 kg = 0,00 €\n"
-                                          "Steuerbefreiung bis zum 31. Dezember 2035");
+        << electricRates +
+               QStringLiteral("Gesamtgewicht 0 kg = 0,00 €\n"
+                              "Steuerbefreiung bis zum 31. Dezember 2035") +
+               payable(0);
+    QTest::newRow("Elektro over 3500 kg")
+        << electric("4000")
+        << QStringLiteral("Elektro über 3500 kg, je angefangene 200 kg: 6,42 € bis 2000 kg, "
+                          "6,88 € bis 3000 kg, 7,31 € bis 4000 kg, höchstens 556,00 €; halbiert\n"
+                          "Je angefangene 200 kg: 10 × 6,42 € + 5 × 6,88 € + 5 × 7,31 € = "
+                          "135,15 €, halbiert und auf volle Euro abgerundet = 67,00 €") +
+               exemptionEnd + payable(67);
+    QTest::newRow("Elektro at most 556 €")
+        << electric("12500")
+        << QStringLiteral(
+               "Elektro über 3500 kg, je angefangene 200 kg: 6,42 € bis 2000 kg, 6,88 € bis "
+               "3000 kg, 7,31 € bis 4000 kg, 7,75 € bis 5000 kg, 8,18 € bis 6000 kg, 8,62 € bis "
+               "7000 kg, 9,36 € bis 8000 kg, 10,07 € bis 9000 kg, 10,97 € bis 10000 kg, 11,84 € "
+               "bis 11000 kg, 13,01 € bis 12000 kg, 14,32 € darüber, höchstens 556,00 €; "
+               "halbiert\n"
+               "Je angefangene 200 kg: 10 × 6,42 € + 5 × 6,88 € + 5 × 7,31 € + 5 × 7,75 € + "
+               "5 × 8,18 € + 5 × 8,62 € + 5 × 9,36 € + 5 × 10,07 € + 5 × 10,97 € + 5 × 11,84 € + "
+               "5 × 13,01 € + 3 × 14,32 € = 577,11 €, höchstens 556,00 €, halbiert und auf volle "
+               "Euro abgerundet = 278,00 €") +
+               exemptionEnd + payable(278);
 }
 
 void VehicleTaxTest::explanations()
@@ -282,25 +440,25 @@ void VehicleTaxTest::explanations()
     QFETCH(VehicleTaxInput, input);
     QFETCH(QString, explanation);
 
-    const auto result = computeVehicleTax(input);
-    QVERIFY(std::holds_alternative<VehicleTax>(result));
-    QCOMPARE(std::get<VehicleTax>(result).explanation, explanation);
+    const Expected<VehicleTax> result = computeVehicleTax(input);
+    QVERIFY(result.hasValue());
+    QCOMPARE(result->explanation, explanation);
     // Only an electric car brings its exemption along, for the note after the amount.
-    QCOMPARE(std::get<VehicleTax>(result).exemption.has_value(), input.fuelType == Elektro);
+    QCOMPARE(result->exemption.has_value(), input.fuelType == Elektro);
 }
 
 void VehicleTaxTest::otherLocale()
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const auto result = computeVehicleTax(car(Benzin, kEuro6, 1, "2021", "1000", "115.5"), english);
-    QVERIFY(std::holds_alternative<VehicleTax>(result));
-    const qint64 cents = std::get<VehicleTax>(result).cents;
+    const Expected<VehicleTax> result =
+        computeVehicleTax(car(Benzin, kEuro6, 1, "2021", "1000", "115.5"), english);
+    QVERIFY(result.hasValue());
+    const qint64 cents = result->cents;
     QCOMPARE(formatVehicleTax(cents, false, english), QStringLiteral("61.10"));
     // The comma of ",-" belongs to the pattern, not to the locale.
     QCOMPARE(formatVehicleTax(cents, true, english), QStringLiteral("61,-"));
 
-    QVERIFY(std::holds_alternative<VehicleTaxFailure>(
-        computeVehicleTax(car(Benzin, kEuro6, 1, "2021", "1000", "115,5"), english)));
+    QVERIFY(!computeVehicleTax(car(Benzin, kEuro6, 1, "2021", "1000", "115,5"), english));
 }
 
 ZORVIK_TEST_MAIN(VehicleTaxTest)
