@@ -1,5 +1,6 @@
 #include "VehicleDataFile.h"
 #include "TestMain.h"
+#include "VehicleLists.h"
 
 #include <QTest>
 
@@ -190,6 +191,17 @@ private Q_SLOTS:
             << 4;
         QTest::newRow("norm in lower case stays")
             << lines("A|1|2019|M|T|Benzin|euro 5|||||") << lines("A|2019|M|T||||") << 1 << 1 << -1;
+        QTest::newRow("no Euro class, no ozone ban")
+            << lines("A|1|1990|M|T|Benzin|Euro 0 ohne Ozon-Fahrverbot|||||")
+            << lines("A|1990|M|T||||") << 1 << 1 << 6;
+        QTest::newRow("no Euro class, no ozone ban, without blanks")
+            << lines("A|1|1990|M|T|Benzin|Euro0ohneOzon-Fahrverbot|||||") << lines("A|1990|M|T||||")
+            << 1 << 1 << 6;
+        QTest::newRow("no Euro class, the others, blanks around")
+            << lines("A|1|1990|M|T|Diesel| Euro 0 sonstige |||||") << lines("A|1990|M|T||||") << 1
+            << 0 << 7;
+        QTest::newRow("Euro 0 alone names no entry")
+            << lines("A|1|1990|M|T|Diesel|Euro 0|||||") << lines("A|1990|M|T||||") << 1 << 0 << -1;
         QTest::newRow("month 13: no valid month")
             << lines("A|13") << lines("A|||||||") << -1 << -1 << -1;
         QTest::newRow("month 00: no valid month")
@@ -215,6 +227,31 @@ private Q_SLOTS:
         QCOMPARE(vehicle->registrationMonth, month);
         QCOMPARE(vehicle->fuelType.value_or(-1), fuelType);
         QCOMPARE(vehicle->emissionNorm.value_or(-1), emissionNorm);
+    }
+
+    // Files hold the entry's caption, so each caption keeps its meaning: the first six read as
+    // they always did, the two classes without a Euro norm came after them.
+    void everyEmissionNormRoundTrips()
+    {
+        const QStringList captions = {QStringLiteral("Euro 1"),
+                                      QStringLiteral("Euro 2"),
+                                      QStringLiteral("Euro 3"),
+                                      QStringLiteral("Euro 4"),
+                                      QStringLiteral("Euro 5"),
+                                      QStringLiteral("Euro 6"),
+                                      QStringLiteral("Euro 0 ohne Ozon-Fahrverbot"),
+                                      QStringLiteral("Euro 0 sonstige")};
+        QCOMPARE(emissionNormNames(), captions);
+        for (int index = 0; index < captions.size(); ++index) {
+            VehicleFields fields = exampleVehicle();
+            fields.emissionNorm = captions[index];
+            const QStringList fileLines = vehicleFileLines(fields);
+            QCOMPARE(fileLines[6], captions[index]);
+            const std::optional<LoadedVehicle> vehicle = readVehicleFileLines(
+                decodeVehicleFile(encodeVehicleFile(fileLines, TextEncoding::Ansi)).lines);
+            QVERIFY(vehicle);
+            QCOMPARE(vehicle->emissionNorm, std::optional<int>(index));
+        }
     }
 
     void ignoresFilesOfFewerThanTwoLines()
