@@ -233,14 +233,10 @@ private Q_SLOTS:
     // they always did, the two classes without a Euro norm came after them.
     void everyEmissionNormRoundTrips()
     {
-        const QStringList captions = {QStringLiteral("Euro 1"),
-                                      QStringLiteral("Euro 2"),
-                                      QStringLiteral("Euro 3"),
-                                      QStringLiteral("Euro 4"),
-                                      QStringLiteral("Euro 5"),
-                                      QStringLiteral("Euro 6"),
-                                      QStringLiteral("Euro 0 ohne Ozon-Fahrverbot"),
-                                      QStringLiteral("Euro 0 sonstige")};
+        const QStringList captions =
+            QStringLiteral("Euro 1|Euro 2|Euro 3|Euro 4|Euro 5|Euro 6|Euro 0 ohne Ozon-Fahrverbot|"
+                           "Euro 0 sonstige")
+                .split(QLatin1Char('|'));
         QCOMPARE(emissionNormNames(), captions);
         for (int index = 0; index < captions.size(); ++index) {
             VehicleFields fields = exampleVehicle();
