@@ -4,6 +4,7 @@
 #include "BlankText.h"
 #include "Clock.h"
 #include "MessageDialogs.h"
+#include "VehicleLists.h"
 #include "VehicleTax.h"
 
 #include <QCheckBox>
@@ -16,6 +17,14 @@ namespace zorvik {
 void MainWindow::connectTaxHandlers()
 {
     connect(calculateTaxButton, &QToolButton::clicked, this, &MainWindow::calculateTax);
+    // The norm list is narrower than its longest entries, which it shows cut off: its tool tip
+    // shows the whole entry before the field of the registration certificate.
+    const auto showWholeNorm = [this] {
+        emissionNorm->setToolTip(emissionNorm->currentText() + QLatin1Char('\n') +
+                                 certificateFields().emissionNorm);
+    };
+    connect(emissionNorm, &QComboBox::currentTextChanged, this, showWholeNorm);
+    showWholeNorm();
     // Switching the cents on or off recomputes the whole result.
     connect(withoutCents, &QCheckBox::clicked, this, &MainWindow::calculateTax);
     // The explanation belongs to the amount shown; an emptied field ("Neu") has none.

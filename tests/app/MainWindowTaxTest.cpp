@@ -241,9 +241,17 @@ void MainWindowTaxTest::certificateFieldsNamed()
         const auto* control = m_entry.window->findChild<QWidget*>(QString::fromLatin1(name));
         QVERIFY2(control, name);
         const QString expected = QStringLiteral("Zulassungsbescheinigung Teil I, ") + field;
-        QCOMPARE(control->toolTip(), expected);
+        QVERIFY2(control->toolTip().endsWith(expected), name);
         QCOMPARE(control->accessibleDescription(), expected);
     }
+    // The norm list cuts its longest entries off; the tool tip tells the whole one first.
+    auto* norms = m_entry.window->findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+    m_entry.choose(norms, Euro0WithoutOzoneBan);
+    QCOMPARE(norms->toolTip(),
+             QStringLiteral("Euro 0 ohne Ozon-Fahrverbot\nZulassungsbescheinigung "
+                            "Teil I, Feld 14.1: Schlüsselnummer der "
+                            "Emissionsklasse"));
+    QVERIFY(!norms->accessibleDescription().contains(QStringLiteral("Ozon")));
 }
 
 void MainWindowTaxTest::co2ComputedFirstWhenBlank()
