@@ -86,6 +86,31 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(path));
     }
 
+    // A genuine signature of an older release, offered as a newer one, starts nothing.
+    void olderReleaseOfferedAsNewerIsRefused()
+    {
+        MessageRecorder messages;
+        ShellRecorder shell;
+        QSignalSpy ended(m_fixture.dialog.get(), &UpdateDialog::setupStarted);
+        const QString name = QStringLiteral("zorvik_3.9.0.0_amd64.deb");
+        const QString path = publish(name, Publication::Signed, QStringLiteral("3.9.0.0"));
+        m_fixture.server->setResponse("POST", kCheckPath,
+                                      HttpResponse::ok("9.9.9.9\r\n" + name.toUtf8() + "\r\nInfo"));
+        messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
+
+        QTest::mouseClick(m_fixture.dialog->checkButton, Qt::LeftButton);
+
+        QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
+        QVERIFY(shell.started.isEmpty());
+        QVERIFY(shell.openedUrls.isEmpty());
+        QCOMPARE(ended.size(), 0);
+        QCOMPARE(m_fixture.memoLines().mid(m_fixture.memoLines().size() - 2),
+                 QStringList({QStringLiteral("Die Setupdatei ist für Version 3.9.0.0 signiert, "
+                                             "angeboten wurde Version 9.9.9.9. Die Setupdatei "
+                                             "wurde nicht gestartet."),
+                              kKeptFile + path}));
+    }
+
     // Names that would change what runs at the programs' next start if they lay beside them.
     void unsignedDownloadNeverReachesTheProgramFolder_data()
     {
@@ -117,12 +142,13 @@ private Q_SLOTS:
 private:
     // Serves a newer release `name` with a signature as `publication` says; returns where the
     // dialog will save it.
-    QString publish(const QString& name, Publication publication)
+    QString publish(const QString& name, Publication publication,
+                    const QString& signedVersion = QStringLiteral("4.0.1.0"))
     {
         const QByteArray setup = setupBytes(5000);
         QTemporaryDir source;
         const QString signedFile = source.filePath(name);
-        if (!writeFile(signedFile, setup) || !m_makerKeys->sign(signedFile))
+        if (!writeFile(signedFile, setup) || !m_makerKeys->signRelease(signedFile, signedVersion))
             qFatal("cannot sign the setup");
 
         m_fixture.serveNewerRelease(name, HttpResponse::ok(setup));
