@@ -70,8 +70,8 @@ std::optional<QByteArray> signedMessage(QIODevice& file, bool prehashed)
 
 TrustCheck::TrustCheck(const QString& publicKeyBase64)
 {
-    const auto decoded = decodeMinisignBase64(publicKeyBase64.toLatin1(),
-                                      kAlgorithmSize + kKeyIdSize + crypto_sign_PUBLICKEYBYTES);
+    const auto decoded = decodeMinisignBase64(
+        publicKeyBase64.toLatin1(), kAlgorithmSize + kKeyIdSize + crypto_sign_PUBLICKEYBYTES);
     if (!decoded || !decoded->startsWith(kLegacyAlgorithm))
         return;
     m_keyId = decoded->mid(kAlgorithmSize, kKeyIdSize);

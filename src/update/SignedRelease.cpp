@@ -34,7 +34,8 @@ namespace {
 
 std::optional<QString> signedVersionOf(const QString& signaturePath)
 {
-    const std::optional<QByteArray> text = readFileStart(signaturePath, TrustCheck::kMaxSignatureFileSize);
+    const std::optional<QByteArray> text =
+        readFileStart(signaturePath, TrustCheck::kMaxSignatureFileSize);
     if (!text)
         return std::nullopt;
     const std::optional<MinisignSignature> signature = parseMinisignSignature(*text);

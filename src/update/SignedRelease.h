@@ -38,6 +38,7 @@ struct SignedVersionCheck {
     SignedVersionVerdict verdict = SignedVersionVerdict::Missing;
     QString refusal;
 };
-SignedVersionCheck checkSignedVersion(const QString& signaturePath, const ReleaseVersions& versions);
+SignedVersionCheck checkSignedVersion(const QString& signaturePath,
+                                      const ReleaseVersions& versions);
 
 } // namespace zorvik::update

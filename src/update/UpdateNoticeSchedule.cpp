@@ -5,7 +5,6 @@
 #include "TextFile.h"
 #include "UpdateProtocol.h"
 
-
 namespace zorvik::update {
 
 NoticeStep updateNoticeStep(int tick, bool updateDialogOpen,

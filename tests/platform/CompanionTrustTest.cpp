@@ -44,8 +44,8 @@ private Q_SLOTS:
         QFile checker(path(QStringLiteral("prefix/libexec/zorvik/checkup")));
         QVERIFY(checker.open(QIODevice::WriteOnly));
         checker.close();
-        for (const char* name : {"", "prefix", "prefix/bin", "prefix/libexec", "prefix/libexec/zorvik",
-                                 "prefix/libexec/zorvik/checkup"})
+        for (const char* name : {"", "prefix", "prefix/bin", "prefix/libexec",
+                                 "prefix/libexec/zorvik", "prefix/libexec/zorvik/checkup"})
             QCOMPARE(::chmod(QFile::encodeName(path(QString::fromLatin1(name))).constData(), 0755),
                      0);
     }
@@ -64,12 +64,12 @@ private Q_SLOTS:
         const int same = kUnchanged;
         const uint root = 0;
         QTest::newRow("all root's, asked for root") << checker << same << same << root << true;
-        QTest::newRow("all root's, asked for a user") << checker << same << same
-                                                      << uint(kPlainUser) << true;
-        QTest::newRow("the user's checker") << checker << int(kPlainUser) << same
-                                            << uint(kPlainUser) << true;
-        QTest::newRow("the user's folders") << folder << int(kPlainUser) << 0700
-                                            << uint(kPlainUser) << true;
+        QTest::newRow("all root's, asked for a user")
+            << checker << same << same << uint(kPlainUser) << true;
+        QTest::newRow("the user's checker")
+            << checker << int(kPlainUser) << same << uint(kPlainUser) << true;
+        QTest::newRow("the user's folders")
+            << folder << int(kPlainUser) << 0700 << uint(kPlainUser) << true;
         QTest::newRow("checker of another user")
             << checker << int(kOtherUser) << same << uint(kPlainUser) << false;
         QTest::newRow("checker of another user, asked for root")
@@ -78,15 +78,16 @@ private Q_SLOTS:
         QTest::newRow("checker writable by others") << checker << same << 0757 << root << false;
         QTest::newRow("its folder of another user")
             << folder << int(kOtherUser) << same << uint(kPlainUser) << false;
-        QTest::newRow("its folder writable by the group") << folder << same << 0775 << root << false;
+        QTest::newRow("its folder writable by the group")
+            << folder << same << 0775 << root << false;
         QTest::newRow("shared prefix writable by all, sticky")
             << prefix << same << 01777 << root << false;
         QTest::newRow("the program's folder writable by others")
             << program << same << 0757 << root << false;
         // Above the folder the companion shares with the program nothing counts: an installation
         // of the user's own in /tmp/x is theirs.
-        QTest::newRow("above the prefix writable by all") << QString() << same << 01777 << root
-                                                          << true;
+        QTest::newRow("above the prefix writable by all")
+            << QString() << same << 01777 << root << true;
     }
 
     void companionRule()

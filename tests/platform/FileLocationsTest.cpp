@@ -91,8 +91,8 @@ void FileLocationsTest::companionsFollowTheProgram()
     QFETCH(QString, helpStartPage);
 
     const QSet<QString> files(existingFiles.cbegin(), existingFiles.cend());
-    const CompanionFiles companions = companionFiles(
-        programFolder, layout, [&files](const QString& path) {
+    const CompanionFiles companions =
+        companionFiles(programFolder, layout, [&files](const QString& path) {
             return files.contains(path) ? CompanionState::Usable : CompanionState::Missing;
         });
 

@@ -5,9 +5,9 @@
 #include "TestMain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 #include <memory>
+#include <unistd.h>
 
 using namespace zorvik;
 using namespace zorvik::testing;
@@ -316,13 +316,14 @@ private Q_SLOTS:
             QSKIP("only root can mount the small file system this test fills");
         const QString disk = m_folder->filePath(QStringLiteral("disk"));
         QVERIFY(QDir().mkpath(disk));
-        QCOMPARE(QProcess::execute(QStringLiteral("mount"),
-                                   {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                    QStringLiteral("-o"), QStringLiteral("size=64k"),
-                                    QStringLiteral("tmpfs"), disk}),
-                 0);
-        const auto unmount = qScopeGuard(
-            [&] { QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), disk}); });
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), disk}),
+            0);
+        const auto unmount = qScopeGuard([&] {
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), disk});
+        });
         m_server->setResponse("GET", kSetupPath, HttpResponse::ok(setupBytes(1024 * 1024)));
         const QString path = QDir(disk).filePath(QStringLiteral("setup.exe"));
         SetupDownload download = makeDownload(path);
@@ -348,11 +349,10 @@ private:
     SetupDownload makeDownload(const QString& path = {},
                                qint64 maximumSize = zorvik::build::kMaxDownloadSize)
     {
-        return SetupDownload(*m_services,
-                             QStringLiteral("http://") + m_server->host() +
-                                 QString::fromLatin1(kSetupPath),
-                             path.isEmpty() ? target() : path, QStringLiteral("Zorvik"),
-                             maximumSize);
+        return SetupDownload(
+            *m_services,
+            QStringLiteral("http://") + m_server->host() + QString::fromLatin1(kSetupPath),
+            path.isEmpty() ? target() : path, QStringLiteral("Zorvik"), maximumSize);
     }
 
     static SetupDownload::Result run(SetupDownload& download)

@@ -85,8 +85,8 @@ private Q_SLOTS:
             << setup << Publication::SignedByOtherKey << SetupLaunch::SignatureNotConfirmed << true;
         QTest::newRow("signed for another file name") << setup << Publication::SignedForOtherName
                                                       << SetupLaunch::SignatureNotConfirmed << true;
-        QTest::newRow("signed without a version") << setup << Publication::SignedWithoutVersion
-                                                  << SetupLaunch::VersionRefused << true;
+        QTest::newRow("signed without a version")
+            << setup << Publication::SignedWithoutVersion << SetupLaunch::VersionRefused << true;
         QTest::newRow("older release offered as newer")
             << setup << Publication::SignedAsOlderRelease << SetupLaunch::VersionRefused << true;
         QTest::newRow("no signature published")

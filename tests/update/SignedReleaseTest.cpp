@@ -32,16 +32,15 @@ private Q_SLOTS:
         QTest::newRow("newer release offered as another")
             << version("4.0.2.0") << "4.0.1.0" << V::OtherThanOffered;
         QTest::newRow("older, offered as itself") << version("3.9.0.0") << "3.9.0.0" << V::NotNewer;
-        QTest::newRow("equal to the running one")
-            << version("4.0.0.0") << "4.0.0.0" << V::NotNewer;
+        QTest::newRow("equal to the running one") << version("4.0.0.0") << "4.0.0.0" << V::NotNewer;
         QTest::newRow("equal to the running one, shorter") << version("4") << "4" << V::NotNewer;
         QTest::newRow("missing") << std::optional<QString>() << "4.0.1.0" << V::Missing;
         QTest::newRow("empty") << version("") << "" << V::Malformed;
         QTest::newRow("letters") << version("4.0.x") << "4.0.x" << V::Malformed;
         QTest::newRow("five numbers") << version("4.0.1.0.1") << "4.0.1.0.1" << V::Malformed;
         QTest::newRow("blank around it") << version(" 4.0.1.0") << " 4.0.1.0" << V::Malformed;
-        QTest::newRow("ten digits") << version("4.0.1.1234567890") << "4.0.1.1234567890"
-                                    << V::Malformed;
+        QTest::newRow("ten digits")
+            << version("4.0.1.1234567890") << "4.0.1.1234567890" << V::Malformed;
     }
 
     void verdict()
