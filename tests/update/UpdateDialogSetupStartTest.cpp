@@ -22,6 +22,8 @@ enum class Publication { Signed, NoSignature };
 
 } // namespace
 
+Q_DECLARE_METATYPE(Publication)
+
 // Starting a downloaded setup: only with a confirmed signature, then the program ends. Which
 // signatures confirm a setup, and how each kind of file starts, is told by the launch's own test.
 class UpdateDialogSetupStartTest : public QObject {
@@ -66,36 +68,40 @@ private Q_SLOTS:
         QVERIFY(!m_fixture.memoLines().contains(kNotConfirmed));
     }
 
-    void unconfirmedSetupIsKept()
+    // A setup whose signature does not confirm it, or names another release than the one
+    // offered, is kept and not started; the information box tells why.
+    void refusedSetupIsKept_data()
     {
-        MessageRecorder messages;
-        ShellRecorder shell;
-        QSignalSpy ended(m_fixture.dialog.get(), &UpdateDialog::setupStarted);
-        const QString path = publish(QStringLiteral("zorvik-setup.exe"), Publication::NoSignature);
-        messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
-
-        QTest::mouseClick(m_fixture.dialog->checkButton, Qt::LeftButton);
-
-        QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
-        QVERIFY(shell.started.isEmpty());
-        QVERIFY(shell.openedUrls.isEmpty());
-        QCOMPARE(ended.size(), 0);
-        QCOMPARE(m_fixture.memoLines().mid(m_fixture.memoLines().size() - 2),
-                 QStringList({kNotConfirmed, kKeptFile + path}));
-        QVERIFY(m_fixture.dialog->isVisible());
-        QVERIFY(QFile::exists(path));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Publication>("publication");
+        QTest::addColumn<QString>("signedVersion");
+        QTest::addColumn<QByteArray>("offeredVersion");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("no signature")
+            << QStringLiteral("zorvik-setup.exe") << Publication::NoSignature << "4.0.1.0"
+            << QByteArray("4.0.1.0") << kNotConfirmed;
+        // A genuine signature of an older release, offered as a newer one.
+        QTest::newRow("older release offered as newer")
+            << QStringLiteral("zorvik_3.9.0.0_amd64.deb") << Publication::Signed << "3.9.0.0"
+            << QByteArray("9.9.9.9")
+            << "Die Setupdatei ist für Version 3.9.0.0 signiert, angeboten wurde Version 9.9.9.9. "
+               "Die Setupdatei wurde nicht gestartet.";
     }
 
-    // A genuine signature of an older release, offered as a newer one, starts nothing.
-    void olderReleaseOfferedAsNewerIsRefused()
+    void refusedSetupIsKept()
     {
+        QFETCH(QString, name);
+        QFETCH(Publication, publication);
+        QFETCH(QString, signedVersion);
+        QFETCH(QByteArray, offeredVersion);
+        QFETCH(QString, refusal);
         MessageRecorder messages;
         ShellRecorder shell;
         QSignalSpy ended(m_fixture.dialog.get(), &UpdateDialog::setupStarted);
-        const QString name = QStringLiteral("zorvik_3.9.0.0_amd64.deb");
-        const QString path = publish(name, Publication::Signed, QStringLiteral("3.9.0.0"));
-        m_fixture.server->setResponse("POST", kCheckPath,
-                                      HttpResponse::ok("9.9.9.9\r\n" + name.toUtf8() + "\r\nInfo"));
+        const QString path = publish(name, publication, signedVersion);
+        m_fixture.server->setResponse(
+            "POST", kCheckPath,
+            HttpResponse::ok(offeredVersion + "\r\n" + name.toUtf8() + "\r\nInfo"));
         messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
 
         QTest::mouseClick(m_fixture.dialog->checkButton, Qt::LeftButton);
@@ -105,10 +111,9 @@ private Q_SLOTS:
         QVERIFY(shell.openedUrls.isEmpty());
         QCOMPARE(ended.size(), 0);
         QCOMPARE(m_fixture.memoLines().mid(m_fixture.memoLines().size() - 2),
-                 QStringList({QStringLiteral("Die Setupdatei ist für Version 3.9.0.0 signiert, "
-                                             "angeboten wurde Version 9.9.9.9. Die Setupdatei "
-                                             "wurde nicht gestartet."),
-                              kKeptFile + path}));
+                 QStringList({refusal, kKeptFile + path}));
+        QVERIFY(m_fixture.dialog->isVisible());
+        QVERIFY(QFile::exists(path));
     }
 
     // Names that would change what runs at the programs' next start if they lay beside them.
