@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "FileLocations.h"
 #include "Folders.h"
+#include "MessageDialogs.h"
 #include "ProgramIcon.h"
 #include "Shell.h"
 #include "UpdateProtocol.h"
@@ -97,6 +98,11 @@ void MainWindow::openMenu()
 
 void MainWindow::openHelp()
 {
+    if (helpFile.isEmpty()) {
+        MessageDialogs::showError(QStringLiteral("Die Hilfe kann nicht geöffnet werden. ") +
+                                  refusedCompanionReason());
+        return;
+    }
     Shell::openUrl(QUrl::fromLocalFile(helpFile));
 }
 

@@ -21,8 +21,10 @@ void MainWindow::connectUpdateHandlers()
 
 void MainWindow::startUpdateCheck()
 {
-    // Whether the checker starts is not looked at: without it the notice just finds no answer.
-    Shell::startDetached(checkerFile, {programFileName, QStringLiteral("true")});
+    // Whether the checker starts is not looked at: without it the notice just finds no answer. A
+    // checker refused where it lies is passed over as silently.
+    if (!checkerFile.isEmpty())
+        Shell::startDetached(checkerFile, {programFileName, QStringLiteral("true")});
     updateNoticeTimer->start();
 }
 

@@ -1,9 +1,12 @@
 #include "FileLocations.h"
 
 #include "BuildSettings.h"
+#include "OwnedFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 namespace zorvik {
 
@@ -23,29 +26,42 @@ QString inFolder(const QString& folder, const QString& name)
 }
 
 QString installedOrBeside(const QString& installed, const QString& beside,
-                          const FileExists& fileExists)
+                          const CompanionLookup& lookup)
 {
-    return fileExists(installed) ? installed : beside;
+    const CompanionState installedState = lookup(installed);
+    if (installedState == CompanionState::Usable)
+        return installed;
+    const CompanionState besideState = lookup(beside);
+    if (besideState == CompanionState::Refused ||
+        (besideState == CompanionState::Missing && installedState == CompanionState::Refused))
+        return {};
+    return beside;
 }
 
 } // namespace
 
 CompanionFiles companionFiles(const QString& programFolder, const InstalledLayout& layout,
-                              const FileExists& fileExists)
+                              const CompanionLookup& lookup)
 {
     const QString checkerFolder = inFolder(programFolder, layout.checkerFolder);
     const QString helpFolder = inFolder(programFolder, layout.helpFolder);
     const QString moduleFolder = inFolder(programFolder, layout.moduleFolder);
     return {
         installedOrBeside(inFolder(checkerFolder, kCheckerName),
-                          inFolder(programFolder, kCheckerName), fileExists),
+                          inFolder(programFolder, kCheckerName), lookup),
         installedOrBeside(inFolder(helpFolder, kHelpStartPageName),
-                          inFolder(programFolder, kBesideHelpStartPage), fileExists),
+                          inFolder(programFolder, kBesideHelpStartPage), lookup),
         installedOrBeside(inFolder(moduleFolder, kUpdateModuleName),
-                          inFolder(programFolder, kUpdateModuleName), fileExists),
+                          inFolder(programFolder, kUpdateModuleName), lookup),
         installedOrBeside(inFolder(moduleFolder, kPrintModuleName),
-                          inFolder(programFolder, kPrintModuleName), fileExists),
+                          inFolder(programFolder, kPrintModuleName), lookup),
     };
+}
+
+QString refusedCompanionReason()
+{
+    return QStringLiteral("Die Datei liegt an einer Stelle, an die außer Ihnen und dem "
+                          "Systemverwalter auch andere Benutzer Dateien legen können.");
 }
 
 InstalledLayout builtInLayout()
@@ -57,8 +73,13 @@ InstalledLayout builtInLayout()
 
 CompanionFiles companionFiles(const QString& programFolder)
 {
-    return companionFiles(programFolder, builtInLayout(),
-                          [](const QString& path) { return QFileInfo(path).isFile(); });
+    const QString folder = QDir::cleanPath(QDir(programFolder).absolutePath());
+    return companionFiles(folder, builtInLayout(), [&folder](const QString& path) {
+        if (!QFileInfo(path).isFile())
+            return CompanionState::Missing;
+        return companionControlledBy(path, folder, ::geteuid()) ? CompanionState::Usable
+                                                                : CompanionState::Refused;
+    });
 }
 
 } // namespace zorvik

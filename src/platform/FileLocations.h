@@ -14,6 +14,7 @@ struct InstalledLayout {
     QString moduleFolder;
 };
 
+// Each is empty where the companion was refused (see CompanionState).
 struct CompanionFiles {
     QString checkerFile;      // the update checker program
     QString helpStartPage;    // the help's first page
@@ -21,17 +22,32 @@ struct CompanionFiles {
     QString printModuleFile;  // the print dialog (PrintDialogHandler)
 };
 
-using FileExists = std::function<bool(const QString& path)>;
+enum class CompanionState {
+    Missing,
+    Usable,
+    // There, but someone other than the user or root could have put it there (see
+    // companionControlledBy): never started or loaded.
+    Refused,
+};
 
-// Each companion where the installed layout puts it when it is there, otherwise beside the
-// program, as in the build tree.
+using CompanionLookup = std::function<CompanionState(const QString& path)>;
+
+// Each companion where the installed layout puts it when it is usable there, otherwise beside the
+// program, as in the build tree. A companion refused where it lies and not usable in the other
+// place is empty; one found in neither place is the path beside the program, which then reports
+// its absence.
 CompanionFiles companionFiles(const QString& programFolder, const InstalledLayout& layout,
-                              const FileExists& fileExists);
+                              const CompanionLookup& lookup);
+
+// Why a refused companion (an empty path) is not used, in German, to follow "… kann nicht geladen
+// werden." and the like.
+QString refusedCompanionReason();
 
 // The layout this build installs (from the install folders CMake was configured with).
 InstalledLayout builtInLayout();
 
-// The companions of a program in `programFolder`, as they lie on disk.
+// The companions of a program in `programFolder`, as they lie on disk, judged for the user who runs
+// the program.
 CompanionFiles companionFiles(const QString& programFolder);
 
 } // namespace zorvik

@@ -1,5 +1,7 @@
 #include "ModuleLoader.h"
 
+#include "FileLocations.h"
+
 #include <QDir>
 
 namespace zorvik {
@@ -10,6 +12,12 @@ UserError moduleFailure(const QPluginLoader& loader, const QString& feature)
                                                    .arg(QDir::toNativeSeparators(loader.fileName()))
                                              : loader.errorString();
     return UserError(QStringLiteral("%1 kann nicht geladen werden. %2").arg(feature, reason));
+}
+
+UserError refusedModule(const QString& feature)
+{
+    return UserError(
+        QStringLiteral("%1 kann nicht geladen werden. %2").arg(feature, refusedCompanionReason()));
 }
 
 } // namespace zorvik

@@ -1,9 +1,10 @@
 #include "TrustCheck.h"
 
+#include "MinisignSignature.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QList>
 
 #include <sodium.h>
 
@@ -13,30 +14,18 @@ namespace zorvik {
 
 namespace {
 
-constexpr qsizetype kAlgorithmSize = 2;
-constexpr qsizetype kKeyIdSize = 8;
-constexpr qsizetype kSignatureSize = crypto_sign_BYTES;
+constexpr qsizetype kAlgorithmSize = kMinisignAlgorithmSize;
+constexpr qsizetype kKeyIdSize = kMinisignKeyIdSize;
 constexpr qsizetype kHashSize = crypto_generichash_BYTES_MAX; // BLAKE2b-512
 constexpr qint64 kHashChunkSize = 64 * 1024;
 
-const QByteArray kLegacyAlgorithm = QByteArrayLiteral("Ed");
-const QByteArray kPrehashedAlgorithm = QByteArrayLiteral("ED");
-const QByteArray kUntrustedPrefix = QByteArrayLiteral("untrusted comment: ");
-const QByteArray kTrustedPrefix = QByteArrayLiteral("trusted comment: ");
+const QByteArray kLegacyAlgorithm = QByteArray(kMinisignLegacyAlgorithm);
+const QByteArray kPrehashedAlgorithm = QByteArray(kMinisignPrehashedAlgorithm);
 
 bool sodiumReady()
 {
     static const bool ready = sodium_init() >= 0;
     return ready;
-}
-
-std::optional<QByteArray> decodeBase64(const QByteArray& text, qsizetype expectedSize)
-{
-    auto decoded =
-        QByteArray::fromBase64Encoding(text.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.size() != expectedSize)
-        return std::nullopt;
-    return decoded.decoded;
 }
 
 bool verifyDetached(const QByteArray& signature, const QByteArray& message, const QByteArray& key)
@@ -77,57 +66,12 @@ std::optional<QByteArray> signedMessage(QIODevice& file, bool prehashed)
     return content;
 }
 
-// minisign writes "timestamp:<seconds>\tfile:<name>[\thashed]"; the name runs to the next tab.
-std::optional<QString> commentFileName(const QByteArray& trustedComment)
-{
-    const QString comment = QString::fromUtf8(trustedComment);
-    for (const QString& field : comment.split(QLatin1Char('\t'))) {
-        if (field.startsWith(QLatin1String("file:")))
-            return field.mid(5);
-    }
-    return std::nullopt;
-}
-
-struct SignatureFile {
-    QByteArray algorithm;
-    QByteArray keyId;
-    QByteArray signature;
-    QByteArray trustedComment;
-    QByteArray globalSignature;
-};
-
-std::optional<SignatureFile> parseSignatureFile(const QByteArray& text)
-{
-    QList<QByteArray> lines = text.split('\n');
-    for (QByteArray& line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-    }
-    if (lines.size() < 4 || !lines[0].startsWith(kUntrustedPrefix) ||
-        !lines[2].startsWith(kTrustedPrefix))
-        return std::nullopt;
-    const auto signatureBlock =
-        decodeBase64(lines[1], kAlgorithmSize + kKeyIdSize + kSignatureSize);
-    const auto globalSignature = decodeBase64(lines[3], kSignatureSize);
-    if (!signatureBlock || !globalSignature)
-        return std::nullopt;
-    SignatureFile result;
-    result.algorithm = signatureBlock->left(kAlgorithmSize);
-    result.keyId = signatureBlock->mid(kAlgorithmSize, kKeyIdSize);
-    result.signature = signatureBlock->mid(kAlgorithmSize + kKeyIdSize);
-    result.trustedComment = lines[2].mid(kTrustedPrefix.size());
-    result.globalSignature = *globalSignature;
-    if (result.algorithm != kLegacyAlgorithm && result.algorithm != kPrehashedAlgorithm)
-        return std::nullopt;
-    return result;
-}
-
 } // namespace
 
 TrustCheck::TrustCheck(const QString& publicKeyBase64)
 {
-    const auto decoded = decodeBase64(publicKeyBase64.toLatin1(),
-                                      kAlgorithmSize + kKeyIdSize + crypto_sign_PUBLICKEYBYTES);
+    const auto decoded = decodeMinisignBase64(
+        publicKeyBase64.toLatin1(), kAlgorithmSize + kKeyIdSize + crypto_sign_PUBLICKEYBYTES);
     if (!decoded || !decoded->startsWith(kLegacyAlgorithm))
         return;
     m_keyId = decoded->mid(kAlgorithmSize, kKeyIdSize);
@@ -165,7 +109,7 @@ TrustVerdict TrustCheck::checkContent(const QByteArray& content, const QString& 
 TrustVerdict TrustCheck::check(QIODevice& file, const QString& fileName,
                                const QByteArray& signatureText) const
 {
-    const auto signature = parseSignatureFile(signatureText);
+    const auto signature = parseMinisignSignature(signatureText);
     if (!signature)
         return TrustVerdict::MalformedSignature;
     if (signature->keyId != m_keyId)
@@ -179,7 +123,7 @@ TrustVerdict TrustCheck::check(QIODevice& file, const QString& fileName,
     if (!verifyDetached(signature->globalSignature,
                         signature->signature + signature->trustedComment, m_key))
         return TrustVerdict::BadTrustedComment;
-    if (commentFileName(signature->trustedComment) != fileName)
+    if (trustedCommentField(signature->trustedComment, u"file") != fileName)
         return TrustVerdict::OtherFileName;
     return TrustVerdict::Trusted;
 }

@@ -47,6 +47,21 @@ UserError writeFailure(const QFile& file)
                          .arg(file.fileName(), file.errorString()));
 }
 
+// Writes the whole block. A write that takes only part of it is repeated for the rest, so that a
+// full disk ends in a failed write that carries the system's reason ("No space left on device"),
+// not in a short one that carries none.
+bool writeBlock(QFile& file, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 written = file.write(data, size);
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
 } // namespace
 
 FileDownload::FileDownload(const QUrl& address, const QString& targetPath, qint64 declaredSize,
@@ -130,7 +145,7 @@ Expected<FileDownload::Result> FileDownload::run()
             file.remove();
             return Result::Failed;
         }
-        if (file.write(block.constData(), size) != size) {
+        if (!writeBlock(file, block.constData(), size)) {
             reply->abort();
             const UserError failure = writeFailure(file);
             file.remove();

@@ -12,11 +12,12 @@
 namespace zorvik::update {
 
 SetupDownload::SetupDownload(UpdateServices& services, QString address, QString targetPath,
-                             QString agentName)
+                             QString agentName, qint64 maximumSize)
     : m_services(services)
     , m_address(std::move(address))
     , m_targetPath(std::move(targetPath))
     , m_agentName(std::move(agentName))
+    , m_maximumSize(maximumSize)
 {}
 
 void SetupDownload::stop()
@@ -43,6 +44,11 @@ Expected<SetupDownload::Result> SetupDownload::run()
     m_size = m_services.fileSize(m_address);
     if (m_size <= 0)
         return Result::Failed;
+    // Only the program bounds a download: a server could announce more than any disk holds.
+    if (m_size > m_maximumSize)
+        return UserError(QStringLiteral("Die Setupdatei ist %1 groß, mehr als die %2, die das "
+                                        "Programm herunterlädt. Sie wurde nicht heruntergeladen.")
+                             .arg(formatFileSize(m_size), formatFileSize(m_maximumSize)));
     const std::unique_ptr<FileTransfer> setup =
         m_services.fileTransfer(QUrl(m_address), m_targetPath, m_size, m_size, m_agentName);
     setup->onBlock = [this](qint64 received) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuildSettings.h"
 #include "Expected.h"
 #include "UpdateServices.h"
 
@@ -19,7 +20,9 @@ class SetupDownload {
 public:
     using Result = FileTransfer::Result;
 
-    SetupDownload(UpdateServices& services, QString address, QString targetPath, QString agentName);
+    // A setup announced larger than `maximumSize` is refused before it is fetched.
+    SetupDownload(UpdateServices& services, QString address, QString targetPath, QString agentName,
+                  qint64 maximumSize = build::kMaxDownloadSize);
     SetupDownload(const SetupDownload&) = delete;
     SetupDownload& operator=(const SetupDownload&) = delete;
 
@@ -27,7 +30,8 @@ public:
     std::function<void(int percent)> onProgress;
 
     // Blocks until both files are complete, or the download failed or was stopped. A target file
-    // that cannot be created or written is a UserError.
+    // that cannot be created or written, and a setup announced larger than the maximum, are a
+    // UserError.
     Expected<Result> run();
 
     // Ends a running download after its current block; meant for the Stop button's handler.
@@ -44,6 +48,7 @@ private:
     QString m_address;
     QString m_targetPath;
     QString m_agentName;
+    qint64 m_maximumSize;
     qint64 m_size = 0;
     QElapsedTimer m_clock;
     FileTransfer* m_running = nullptr;

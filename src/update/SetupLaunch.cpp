@@ -12,12 +12,15 @@
 namespace zorvik::update {
 
 SetupLaunch launchSetup(const QString& setupPath, const QString& publicKey,
-                        const UpdateServices& services)
+                        const ReleaseVersions& versions, const UpdateServices& services)
 {
     if (!QFileInfo(setupPath).isFile())
         return SetupLaunch::Missing;
     if (!services.signatureConfirmed(publicKey, setupPath, signatureOf(setupPath)))
         return SetupLaunch::SignatureNotConfirmed;
+    if (checkSignedVersion(signatureOf(setupPath), versions).verdict !=
+        SignedVersionVerdict::Accepted)
+        return SetupLaunch::VersionRefused;
     bool started = false;
     if (isSetupProgram(setupPath)) {
         QFile::setPermissions(setupPath, QFile::permissions(setupPath) | QFile::ExeOwner);

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "SignedRelease.h"
+
 #include <QString>
 
 namespace zorvik::update {
 
 class UpdateServices;
 
-enum class SetupLaunch { Started, Missing, SignatureNotConfirmed, Refused };
+enum class SetupLaunch { Started, Missing, SignatureNotConfirmed, VersionRefused, Refused };
 
 // Starts a downloaded setup once its signature (beside it, see signatureOf()) is confirmed with
-// `publicKey` by `services`: a setup program is made executable and started; anything else (a
+// `publicKey` by `services` and its signed version is the one offered and newer than the running
+// program's (checkSignedVersion): a setup program is made executable and started; anything else (a
 // package, an archive) goes to the desktop, which opens it with the user's program for it, such as
 // the software installer. Refused: the system would not start or open it.
 SetupLaunch launchSetup(const QString& setupPath, const QString& publicKey,
-                        const UpdateServices& services);
+                        const ReleaseVersions& versions, const UpdateServices& services);
 
 } // namespace zorvik::update

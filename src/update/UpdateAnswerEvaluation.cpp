@@ -22,6 +22,7 @@ evaluateUpdateAnswer(const QString& answerText, const QString& localVersion,
     }
     evaluation.answerLines = splitLines(answerText);
     const UpdateAnswer answer = readUpdateAnswer(answerText);
+    evaluation.offeredVersion = trimBlanks(answer.version());
     evaluation.setupFileName = plainSetupFileName(answer.setupLine());
     evaluation.downloadAddress = downloadAddress(serverHost, evaluation.setupFileName);
     if (evaluation.setupFileName.isEmpty()) {
@@ -31,7 +32,7 @@ evaluateUpdateAnswer(const QString& answerText, const QString& localVersion,
     const qint64 size = remoteFileSize(evaluation.downloadAddress);
 
     const Expected<VersionComparison> comparison =
-        compareVersions(localVersion, trimBlanks(answer.version()));
+        compareVersions(localVersion, evaluation.offeredVersion);
     if (!comparison)
         return comparison.error();
     evaluation.offer = UpdateOffer::DownloadAnyway;

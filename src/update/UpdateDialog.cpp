@@ -218,6 +218,7 @@ update::UpdateOffer UpdateDialog::checkForUpdate()
     }
     answerLines->setPlainText(evaluation->answerLines.join(QLatin1Char('\n')));
     setupFileName = evaluation->setupFileName;
+    m_offeredVersion = evaluation->offeredVersion;
     downloadUrl = evaluation->downloadAddress;
     for (const QString& line : evaluation->infoLines)
         addInfoLine(line);

@@ -101,6 +101,7 @@ private:
     void setBusyCursor(bool busy);
 
     QString m_serverHost;
+    QString m_offeredVersion; // line 1 of the last answer: the version its setup must be signed as
     std::unique_ptr<update::UpdateServices> m_services;
     update::SetupDownload* m_download = nullptr; // the download that Stop ends, while one runs
     bool m_busyCursor = false;

@@ -7,7 +7,9 @@
 #include "MessageDialogs.h"
 #include "SetupDownload.h"
 #include "SetupLaunch.h"
+#include "SignedRelease.h"
 #include "UpdateDialogTexts.h"
+#include "UpdateProtocol.h"
 
 #include <QDir>
 #include <QToolButton>
@@ -73,9 +75,13 @@ Expected<update::DownloadReport> UpdateDialog::downloadFile(const QString& addre
 
 bool UpdateDialog::runSetup(const QString& path)
 {
-    const update::SetupLaunch launch = update::launchSetup(path, setupSigningKey, *m_services);
+    const update::ReleaseVersions versions{m_offeredVersion, localVersion};
+    const update::SetupLaunch launch =
+        update::launchSetup(path, setupSigningKey, versions, *m_services);
     if (launch == update::SetupLaunch::SignatureNotConfirmed)
         addInfoLine(kSignatureNotConfirmed);
+    if (launch == update::SetupLaunch::VersionRefused)
+        addInfoLine(update::checkSignedVersion(update::signatureOf(path), versions).refusal);
     return launch == update::SetupLaunch::Started;
 }
 

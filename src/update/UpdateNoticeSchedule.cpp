@@ -1,10 +1,9 @@
 #include "UpdateNoticeSchedule.h"
 
 #include "BlankText.h"
+#include "OwnedFiles.h"
 #include "TextFile.h"
 #include "UpdateProtocol.h"
-
-#include <QFileInfo>
 
 namespace zorvik::update {
 
@@ -34,9 +33,9 @@ NoticeStep updateNoticeStep(int tick, bool updateDialogOpen,
 
 std::optional<QString> exchangeFileVersion(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    const std::optional<QByteArray> bytes = readFileStart(path, kMaxAnswerSize);
+    // Only the checker's own file counts: a file, folder, link or pipe that someone else put at the
+    // name in a shared temporary folder is no answer.
+    const std::optional<QByteArray> bytes = readOwnFileStart(path, kMaxAnswerSize);
     if (!bytes)
         return std::nullopt;
     const QStringList lines = splitLines(decodeText(*bytes).text);

@@ -34,9 +34,10 @@ NoticeStep updateNoticeStep(int tick, bool updateDialogOpen,
                             const std::function<std::optional<QString>()>& onlineVersion,
                             const std::function<QString()>& localVersion);
 
-// The first line of the exchange file, trimmed; std::nullopt when there is no file or it cannot
-// be read. Only the start of the file counts: the checker writes no more than one answer's worth,
-// and a file that someone else put there may be of any size.
+// The first line of the exchange file, trimmed; std::nullopt when there is no file, it cannot be
+// read, or it is not a regular file of the user's own. Only the start of the file counts: the
+// checker writes no more than one answer's worth, and a file that someone else put there may be of
+// any size.
 std::optional<QString> exchangeFileVersion(const QString& path);
 
 } // namespace zorvik::update

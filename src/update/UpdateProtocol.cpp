@@ -67,7 +67,18 @@ bool isPlainFileName(QStringView name)
 QString plainSetupFileName(QStringView setupLine)
 {
     QString name = trimBlanks(setupLine);
-    return isPlainFileName(name) ? name : QString();
+    // The address is built without encoding: these would end or change its path, and the file
+    // fetched would be another than the one named.
+    const bool fetchedAsNamed = std::none_of(name.cbegin(), name.cend(), [](QChar c) {
+        return c == QLatin1Char('#') || c == QLatin1Char('?') || c == QLatin1Char('%') ||
+               c.category() == QChar::Other_Control;
+    });
+    return fetchedAsNamed && isPlainFileName(name) ? name : QString();
+}
+
+bool isPublishableSetupName(QStringView name)
+{
+    return !name.isEmpty() && plainSetupFileName(name) == name;
 }
 
 QString downloadAddress(const QString& host, const QString& setupFileName)

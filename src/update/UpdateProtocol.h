@@ -45,8 +45,13 @@ QString decodeAnswerBody(const QByteArray& body, QByteArrayView contentType);
 // A name without a folder part or drive (no "/", "\\" or ":") that is not "." or "..".
 bool isPlainFileName(QStringView name);
 
-// Line 2 trimmed, or empty when it is not a plain file name.
+// Line 2 trimmed, or empty when it is not a plain file name or holds what the download address
+// would not carry as it is ("#", "?", "%", control characters).
 QString plainSetupFileName(QStringView setupLine);
+
+// Whether the maker may publish a setup under `name`: the program takes it from line 2 exactly as
+// it is, with nothing trimmed.
+bool isPublishableSetupName(QStringView name);
 
 // "http://" + host + "/updates/downloads/" + setup file name, nothing encoded.
 QString downloadAddress(const QString& host, const QString& setupFileName);

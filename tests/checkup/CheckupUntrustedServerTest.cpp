@@ -1,6 +1,8 @@
 #include "CheckupFixture.h"
 #include "TestMain.h"
 
+#include <sys/stat.h>
+
 using namespace zorvik::testing;
 
 namespace {
@@ -93,6 +95,32 @@ private Q_SLOTS:
                      (QFileDevice::ReadOther | QFileDevice::ReadGroup),
                  QFileDevice::Permissions());
         QVERIFY(QDir(exchangeFolder.filePath(QStringLiteral("other"))).removeRecursively());
+    }
+
+    // A folder at the name cannot be replaced: the checker ends and leaves no answer, not even a
+    // half-made one beside it, which the main program takes for no answer.
+    void plantedFolderLeavesNoAnswer()
+    {
+        QVERIFY(exchangeFolder.mkpath(QStringLiteral("zorvik.dat")));
+        startServer(HttpResponse::ok("4.1.0.0"));
+
+        verifyQuietEnd(runCheckup({QStringLiteral("zorvik"), QStringLiteral("true")}));
+
+        QVERIFY(QFileInfo(exchangeFile()).isDir());
+        QVERIFY(exchangeFolder.entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
+        QVERIFY(exchangeFolder.rmdir(QStringLiteral("zorvik.dat")));
+    }
+
+    // A pipe at the name is never opened (which would wait for a reader): it is replaced.
+    void plantedPipeIsReplacedNotOpened()
+    {
+        QCOMPARE(::mkfifo(QFile::encodeName(exchangeFile()).constData(), 0666), 0);
+        startServer(HttpResponse::ok("4.1.0.0"));
+
+        verifyQuietEnd(runCheckup({QStringLiteral("zorvik"), QStringLiteral("true")}));
+
+        QVERIFY(QFileInfo(exchangeFile()).isFile());
+        QCOMPARE(readFile(exchangeFile()), QByteArray("4.1.0.0"));
     }
 
     void redirectToAnotherHostIsNotFollowed_data()

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void companionsFollowTheProgram();
     void modulesFollowTheProgram_data();
     void modulesFollowTheProgram();
+    void refusedCompanions_data();
+    void refusedCompanions();
     void builtInLayoutIsRelative();
 };
 
@@ -89,8 +91,10 @@ void FileLocationsTest::companionsFollowTheProgram()
     QFETCH(QString, helpStartPage);
 
     const QSet<QString> files(existingFiles.cbegin(), existingFiles.cend());
-    const CompanionFiles companions = companionFiles(
-        programFolder, layout, [&files](const QString& path) { return files.contains(path); });
+    const CompanionFiles companions =
+        companionFiles(programFolder, layout, [&files](const QString& path) {
+            return files.contains(path) ? CompanionState::Usable : CompanionState::Missing;
+        });
 
     QCOMPARE(companions.checkerFile, checkerFile);
     QCOMPARE(companions.helpStartPage, helpStartPage);
@@ -121,10 +125,46 @@ void FileLocationsTest::modulesFollowTheProgram()
 
     const CompanionFiles companions =
         companionFiles(programFolder, kGnuLayout, [&existingFolders](const QString& path) {
-            return existingFolders.contains(QFileInfo(path).path());
+            return existingFolders.contains(QFileInfo(path).path()) ? CompanionState::Usable
+                                                                    : CompanionState::Missing;
         });
     QCOMPARE(companions.updateModuleFile, moduleFolder + QStringLiteral("/zorvik-update.so"));
     QCOMPARE(companions.printModuleFile, moduleFolder + QStringLiteral("/zorvik-print.so"));
+}
+
+// A companion refused where it lies is taken from the other place when usable there, and is
+// otherwise no companion at all, never one found elsewhere.
+void FileLocationsTest::refusedCompanions_data()
+{
+    QTest::addColumn<QStringList>("usable");
+    QTest::addColumn<QStringList>("refused");
+    QTest::addColumn<QString>("checkerFile");
+    const QString installed = QStringLiteral("/var/tmp/libexec/zorvik/checkup");
+    const QString beside = QStringLiteral("/var/tmp/x/checkup");
+    QTest::newRow("installed refused, beside usable")
+        << QStringList{beside} << QStringList{installed} << beside;
+    QTest::newRow("installed refused, nothing beside")
+        << QStringList{} << QStringList{installed} << QString();
+    QTest::newRow("nothing installed, beside refused")
+        << QStringList{} << QStringList{beside} << QString();
+    QTest::newRow("installed usable, beside refused")
+        << QStringList{installed} << QStringList{beside} << installed;
+}
+
+void FileLocationsTest::refusedCompanions()
+{
+    QFETCH(QStringList, usable);
+    QFETCH(QStringList, refused);
+    QFETCH(QString, checkerFile);
+
+    const CompanionFiles companions =
+        companionFiles(QStringLiteral("/var/tmp/x"), kGnuLayout, [&](const QString& path) {
+            return usable.contains(path)    ? CompanionState::Usable
+                   : refused.contains(path) ? CompanionState::Refused
+                                            : CompanionState::Missing;
+        });
+
+    QCOMPARE(companions.checkerFile, checkerFile);
 }
 
 void FileLocationsTest::builtInLayoutIsRelative()

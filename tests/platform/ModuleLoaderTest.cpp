@@ -1,4 +1,5 @@
 #include "ModuleLoader.h"
+#include "FileLocations.h"
 #include "PrintDialogs.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -38,6 +39,8 @@ private Q_SLOTS:
         QTest::addRow("a program, no module") << builtFile(QStringLiteral("zorvik"));
         // A module of ours, but not the one asked for.
         QTest::addRow("the other module") << builtFile(QStringLiteral("zorvik-update.so"));
+        // Refused where it lies (companionFiles): never loaded, and the box says why.
+        QTest::addRow("refused") << QString();
     }
 
     void unusableModule()
@@ -56,6 +59,8 @@ private Q_SLOTS:
         QVERIFY2(print.error().text().startsWith(
                      QStringLiteral("Die Druckfunktion kann nicht geladen werden. ")),
                  qPrintable(print.error().text()));
+        if (moduleFile.isEmpty())
+            QVERIFY(print.error().text().endsWith(refusedCompanionReason()));
     }
 
     void programLeavesTheirLibrariesToTheModules()

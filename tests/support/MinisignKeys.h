@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -54,6 +55,19 @@ public:
         if (!trustedComment.isEmpty())
             arguments << QStringLiteral("-t") << trustedComment;
         return run(arguments);
+    }
+
+    // The trusted comment the maker's script writes: the file's name and the release's version.
+    static QString releaseComment(const QString& fileName, const QString& version)
+    {
+        return QStringLiteral("timestamp:1781000000\tfile:") + fileName +
+               QStringLiteral("\tversion:") + version;
+    }
+
+    // Signs `file` as the maker's script does, for the release `version`.
+    bool signRelease(const QString& file, const QString& version, Form form = Form::Prehashed) const
+    {
+        return sign(file, form, {}, releaseComment(QFileInfo(file).fileName(), version));
     }
 
 private:

@@ -1,8 +1,11 @@
 #include "MinisignKeys.h"
+#include "MinisignSignature.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 #include "TrustCheck.h"
 #include "UpdateProtocol.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -10,6 +13,8 @@
 
 using namespace zorvik;
 using zorvik::testing::MinisignKeys;
+using zorvik::testing::readFile;
+using zorvik::testing::writeFile;
 
 namespace {
 
@@ -18,17 +23,47 @@ struct Publication {
     QByteArray answer;
 };
 
-// Runs scripts/publish-update.sh as a maker does.
-Publication publish(const QStringList& arguments)
+// Runs scripts/publish-update.sh as a maker does, on a copy of `package` in `folder` named by the
+// printf format `nameFormat` (so that a name can hold bytes that are not UTF-8).
+Publication publish(const QString& secretKey, const QString& package, const QString& folder,
+                    const QString& nameFormat, const QStringList& versionAndInfo)
 {
     QProcess script;
-    script.start(QStringLiteral("bash"), QStringList{qEnvironmentVariable("ZORVIK_SOURCE_DIR") +
-                                                     QStringLiteral("/scripts/publish-update.sh")} +
-                                             arguments);
+    script.start(
+        QStringLiteral("bash"),
+        QStringList{QStringLiteral("-c"),
+                    QStringLiteral("set -e; f=\"$1/$(printf \"$2\")\"; cp -- \"$3\" \"$f\";"
+                                   " script=$4 key=$5; shift 5;"
+                                   " exec bash \"$script\" \"$key\" \"$f\" \"$@\""),
+                    QStringLiteral("publish"), folder, nameFormat, package,
+                    qEnvironmentVariable("ZORVIK_SOURCE_DIR") +
+                        QStringLiteral("/scripts/publish-update.sh"),
+                    secretKey} +
+            versionAndInfo);
     script.closeWriteChannel();
     script.waitForFinished(-1);
     return {script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1,
             script.readAllStandardOutput()};
+}
+
+// A Debian package whose program carries `publicKey` (none when empty) among its other bytes.
+bool makePackage(const QString& folder, const QString& publicKey, const QString& package)
+{
+    const QString root = QDir(folder).filePath(QStringLiteral("root"));
+    QDir(root).removeRecursively();
+    const QByteArray program = "\x7f"
+                               "ELF programm\0..." +
+                               publicKey.toLatin1() + "\0...";
+    const bool laidOut =
+        QDir().mkpath(root + QStringLiteral("/DEBIAN")) &&
+        QDir().mkpath(root + QStringLiteral("/usr/bin")) &&
+        writeFile(root + QStringLiteral("/DEBIAN/control"),
+                  "Package: zorvik\nVersion: 4.0.1.0\nArchitecture: amd64\n"
+                  "Maintainer: Test <test@example.invalid>\nDescription: test\n") &&
+        writeFile(root + QStringLiteral("/usr/bin/zorvik"), program);
+    return laidOut && QProcess::execute(QStringLiteral("dpkg-deb"),
+                                        {QStringLiteral("--root-owner-group"),
+                                         QStringLiteral("--build"), root, package}) == 0;
 }
 
 } // namespace
@@ -41,7 +76,10 @@ private Q_SLOTS:
     {
         QVERIFY2(MinisignKeys::toolAvailable(), "minisign is needed to sign updates");
         m_keys = std::make_unique<MinisignKeys>(m_folder.path(), QStringLiteral("maker"));
-        QVERIFY(m_keys->ok());
+        m_otherKeys = std::make_unique<MinisignKeys>(m_folder.path(), QStringLiteral("other"));
+        QVERIFY(m_keys->ok() && m_otherKeys->ok());
+        m_package = m_folder.filePath(QStringLiteral("built.deb"));
+        QVERIFY(makePackage(m_folder.path(), m_keys->publicKey(), m_package));
     }
 
     void publishedPackageIsTrustedAndAnnounced_data()
@@ -56,20 +94,22 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, info);
         const QString name = QStringLiteral("zorvik_4.0.1.0_amd64.deb");
-        const QString package = m_folder.filePath(name);
-        QFile file(package);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("Paket") == 5);
-        file.close();
+        QTemporaryDir out;
+        const QString package = out.filePath(name);
 
-        const Publication published =
-            publish(QStringList{m_folder.filePath(QStringLiteral("maker.key")), package,
-                                QStringLiteral("4.0.1.0")} +
-                    info);
+        const Publication published = publish(makerKey(), m_package, out.path(), name,
+                                              QStringList{QStringLiteral("4.0.1.0")} + info);
 
         QCOMPARE(published.exitCode, 0);
-        QCOMPARE(TrustCheck(m_keys->publicKey())
-                     .checkFile(package, package + QStringLiteral(".minisig")),
+        const QString signature = package + QStringLiteral(".minisig");
+        QCOMPARE(TrustCheck(m_keys->publicKey()).checkFile(package, signature),
                  TrustVerdict::Trusted);
+        // The version is signed beside the file name.
+        const auto parsed = parseMinisignSignature(readFile(signature));
+        QVERIFY(parsed);
+        QCOMPARE(trustedCommentField(parsed->trustedComment, u"version"),
+                 QStringLiteral("4.0.1.0"));
+        QCOMPARE(trustedCommentField(parsed->trustedComment, u"file"), name);
         // Read as the program reads the server's answer served as UTF-8.
         QVERIFY(published.answer.endsWith("\r\n"));
         const update::UpdateAnswer answer = update::readUpdateAnswer(
@@ -82,45 +122,80 @@ private Q_SLOTS:
 
     void refusesWhatTheProgramCannotTake_data()
     {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("nameFormat");
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("info");
+        QTest::addColumn<bool>("keyCarried");
         const QString deb = QStringLiteral("zorvik_4.0.1.0_amd64.deb");
         QTest::newRow("letters in the version") << deb << "4.0.x"
-                                                << "Neu";
+                                                << "Neu" << true;
         QTest::newRow("five numbers") << deb << "4.0.1.0.1"
-                                      << "Neu";
+                                      << "Neu" << true;
         QTest::newRow("a drive in the name") << "c:zorvik.deb"
                                              << "4.0.1.0"
-                                             << "Neu";
+                                             << "Neu" << true;
+        QTest::newRow("a blank before the name") << " zorvik.deb"
+                                                 << "4.0.1.0"
+                                                 << "Neu" << true;
+        QTest::newRow("a blank after the name") << "zorvik.deb "
+                                                << "4.0.1.0"
+                                                << "Neu" << true;
+        QTest::newRow("a tab after the name") << "zorvik.deb\\t"
+                                              << "4.0.1.0"
+                                              << "Neu" << true;
+        QTest::newRow("# in the name") << "zorvik#1.deb"
+                                       << "4.0.1.0"
+                                       << "Neu" << true;
+        QTest::newRow("? in the name") << "zorvik?1.deb"
+                                       << "4.0.1.0"
+                                       << "Neu" << true;
+        QTest::newRow("% in the name") << "zorvik%%41.deb"
+                                       << "4.0.1.0"
+                                       << "Neu" << true;
+        QTest::newRow("a byte that is not UTF-8") << "zorvik\\377.deb"
+                                                  << "4.0.1.0"
+                                                  << "Neu" << true;
+        QTest::newRow("no package") << "zorvik-setup.exe"
+                                    << "4.0.1.0"
+                                    << "Neu" << true;
         QTest::newRow("a line break in the information") << deb << "4.0.1.0"
-                                                         << "Neu\r\n5.0";
+                                                         << "Neu\r\n5.0" << true;
         QTest::newRow("no information") << deb << "4.0.1.0"
-                                        << " ";
+                                        << " " << true;
+        // Built without the maker's key, the release could never verify another update.
+        QTest::newRow("program without the key") << deb << "4.0.1.0"
+                                                 << "Neu" << false;
     }
 
     void refusesWhatTheProgramCannotTake()
     {
-        QFETCH(QString, name);
+        QFETCH(QString, nameFormat);
         QFETCH(QString, version);
         QFETCH(QString, info);
-        QTemporaryDir folder;
-        const QString package = folder.filePath(name);
-        QFile file(package);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+        QFETCH(bool, keyCarried);
+        QTemporaryDir out;
+        QString package = m_package;
+        if (!keyCarried) {
+            package = out.filePath(QStringLiteral("other.deb"));
+            QVERIFY(makePackage(out.path(), m_otherKeys->publicKey(), package));
+        }
 
         const Publication published =
-            publish({m_folder.filePath(QStringLiteral("maker.key")), package, version, info});
+            publish(makerKey(), package, out.path(), nameFormat, {version, info});
 
         QCOMPARE(published.exitCode, 1);
         QVERIFY(published.answer.isEmpty());
-        QVERIFY(!QFile::exists(package + QStringLiteral(".minisig")));
+        QCOMPARE(QDir(out.path()).entryList({QStringLiteral("*.minisig")}, QDir::Files),
+                 QStringList());
     }
 
 private:
+    QString makerKey() const { return m_folder.filePath(QStringLiteral("maker.key")); }
+
     QTemporaryDir m_folder;
+    QString m_package;
     std::unique_ptr<MinisignKeys> m_keys;
+    std::unique_ptr<MinisignKeys> m_otherKeys;
 };
 
 ZORVIK_TEST_MAIN(PublishUpdateTest)

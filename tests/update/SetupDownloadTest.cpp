@@ -6,12 +6,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <unistd.h>
 
 using namespace zorvik;
 using namespace zorvik::testing;
@@ -268,6 +273,71 @@ private Q_SLOTS:
         QVERIFY(folderIsEmpty());
     }
 
+    // The program bounds a download, whatever size the server announces: the build's limit and
+    // one set for the test.
+    void announcedLargerThanTheLimit_data()
+    {
+        QTest::addColumn<qint64>("announced");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("20 GB against the build's limit")
+            << qint64(20'000'000'000) << qint64(zorvik::build::kMaxDownloadSize)
+            << "Die Setupdatei ist 19073,49 Mb groß, mehr als die 512,00 Mb, die das Programm "
+               "herunterlädt. Sie wurde nicht heruntergeladen.";
+        QTest::newRow("3000 bytes against a limit of 1000")
+            << qint64(3000) << qint64(1000)
+            << "Die Setupdatei ist 3,00 Kb groß, mehr als die 1,00 Kb, die das Programm "
+               "herunterlädt. Sie wurde nicht heruntergeladen.";
+    }
+
+    void announcedLargerThanTheLimit()
+    {
+        QFETCH(qint64, announced);
+        QFETCH(qint64, limit);
+        QFETCH(QString, refusal);
+        HttpResponse head = HttpResponse::ok(setupBytes(10));
+        head.declaredLength = announced;
+        m_server->setResponse("HEAD", kSetupPath, head);
+        m_server->setResponse("GET", kSetupPath, HttpResponse::ok(setupBytes(10)));
+        SetupDownload download = makeDownload(target(), limit);
+
+        const Expected<SetupDownload::Result> result = download.run();
+
+        QVERIFY(!result.hasValue());
+        QCOMPARE(result.error().text(), refusal);
+        QVERIFY(!m_server->received("GET"));
+        QVERIFY(folderIsEmpty());
+    }
+
+    // A download that fills the disk says so with the system's reason and leaves nothing.
+    void diskFull()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root can mount the small file system this test fills");
+        const QString disk = m_folder->filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(disk));
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), disk}),
+            0);
+        const auto unmount = qScopeGuard([&] {
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), disk});
+        });
+        m_server->setResponse("GET", kSetupPath, HttpResponse::ok(setupBytes(1024 * 1024)));
+        const QString path = QDir(disk).filePath(QStringLiteral("setup.exe"));
+        SetupDownload download = makeDownload(path);
+
+        const Expected<SetupDownload::Result> result = download.run();
+
+        QVERIFY(!result.hasValue());
+        const QString reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        QCOMPARE(result.error().text(), QStringLiteral("Die Datei ") + path +
+                                            QStringLiteral(" kann nicht geschrieben werden. ") +
+                                            reason);
+        QVERIFY(QDir(disk).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+
 private:
     QString target() const { return m_folder->filePath(QStringLiteral("setup.exe")); }
     bool folderIsEmpty() const
@@ -276,12 +346,13 @@ private:
             .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 
-    SetupDownload makeDownload()
+    SetupDownload makeDownload(const QString& path = {},
+                               qint64 maximumSize = zorvik::build::kMaxDownloadSize)
     {
-        return SetupDownload(*m_services,
-                             QStringLiteral("http://") + m_server->host() +
-                                 QString::fromLatin1(kSetupPath),
-                             target(), QStringLiteral("Zorvik"));
+        return SetupDownload(
+            *m_services,
+            QStringLiteral("http://") + m_server->host() + QString::fromLatin1(kSetupPath),
+            path.isEmpty() ? target() : path, QStringLiteral("Zorvik"), maximumSize);
     }
 
     static SetupDownload::Result run(SetupDownload& download)

@@ -25,6 +25,8 @@ enum class Publication {
     FileTampered,
     SignedByOtherKey,
     SignedForOtherName,
+    SignedWithoutVersion,
+    SignedAsOlderRelease, // a genuine signature of an older release, offered as the newer one
     NoSignature,
     NoKey,
 };
@@ -83,6 +85,10 @@ private Q_SLOTS:
             << setup << Publication::SignedByOtherKey << SetupLaunch::SignatureNotConfirmed << true;
         QTest::newRow("signed for another file name") << setup << Publication::SignedForOtherName
                                                       << SetupLaunch::SignatureNotConfirmed << true;
+        QTest::newRow("signed without a version")
+            << setup << Publication::SignedWithoutVersion << SetupLaunch::VersionRefused << true;
+        QTest::newRow("older release offered as newer")
+            << setup << Publication::SignedAsOlderRelease << SetupLaunch::VersionRefused << true;
         QTest::newRow("no signature published")
             << setup << Publication::NoSignature << SetupLaunch::SignatureNotConfirmed << true;
         // A build without a key trusts nothing.
@@ -101,7 +107,7 @@ private Q_SLOTS:
         const QString key =
             publication == Publication::NoKey ? QString() : m_makerKeys->publicKey();
 
-        QCOMPARE(launchSetup(path, key, m_services), launch);
+        QCOMPARE(launchSetup(path, key, kVersions, m_services), launch);
 
         QVERIFY(QFile::exists(path));
         if (launch != SetupLaunch::Started) {
@@ -123,7 +129,7 @@ private Q_SLOTS:
     {
         ShellRecorder shell;
         QCOMPARE(launchSetup(m_staging->filePath(QStringLiteral("gone.exe")),
-                             m_makerKeys->publicKey(), m_services),
+                             m_makerKeys->publicKey(), kVersions, m_services),
                  SetupLaunch::Missing);
         QVERIFY(shell.started.isEmpty());
     }
@@ -134,11 +140,14 @@ private Q_SLOTS:
         shell.succeed = false;
         const QString path =
             publish(QStringLiteral("zorvik-setup.exe"), Publication::SignedPrehashed);
-        QCOMPARE(launchSetup(path, m_makerKeys->publicKey(), m_services), SetupLaunch::Refused);
+        QCOMPARE(launchSetup(path, m_makerKeys->publicKey(), kVersions, m_services),
+                 SetupLaunch::Refused);
         QCOMPARE(shell.started.size(), 1);
     }
 
 private:
+    // The answer offered 4.0.1.0 to a program at 4.0.0.0.
+    const ReleaseVersions kVersions{QStringLiteral("4.0.1.0"), QStringLiteral("4.0.0.0")};
     // Only the signature check is asked of them.
     const NetworkUpdateServices m_services{QString()};
     // Puts a setup `name` into the staging folder with a signature as `publication` says.
@@ -156,7 +165,12 @@ private:
             publication == Publication::SignedByOtherKey ? *m_otherKeys : *m_makerKeys;
         const auto form = publication == Publication::SignedLegacy ? MinisignKeys::Form::Legacy
                                                                    : MinisignKeys::Form::Prehashed;
-        if (!signer.sign(signedFile, form))
+        const bool signedFine =
+            publication == Publication::SignedWithoutVersion ? signer.sign(signedFile, form)
+            : publication == Publication::SignedAsOlderRelease
+                ? signer.signRelease(signedFile, QStringLiteral("3.9.0.0"), form)
+                : signer.signRelease(signedFile, kVersions.offered, form);
+        if (!signedFine)
             qFatal("minisign could not sign");
 
         QByteArray staged = setup;

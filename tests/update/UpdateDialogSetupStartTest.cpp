@@ -22,6 +22,8 @@ enum class Publication { Signed, NoSignature };
 
 } // namespace
 
+Q_DECLARE_METATYPE(Publication)
+
 // Starting a downloaded setup: only with a confirmed signature, then the program ends. Which
 // signatures confirm a setup, and how each kind of file starts, is told by the launch's own test.
 class UpdateDialogSetupStartTest : public QObject {
@@ -66,12 +68,40 @@ private Q_SLOTS:
         QVERIFY(!m_fixture.memoLines().contains(kNotConfirmed));
     }
 
-    void unconfirmedSetupIsKept()
+    // A setup whose signature does not confirm it, or names another release than the one
+    // offered, is kept and not started; the information box tells why.
+    void refusedSetupIsKept_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Publication>("publication");
+        QTest::addColumn<QString>("signedVersion");
+        QTest::addColumn<QByteArray>("offeredVersion");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("no signature")
+            << QStringLiteral("zorvik-setup.exe") << Publication::NoSignature << "4.0.1.0"
+            << QByteArray("4.0.1.0") << kNotConfirmed;
+        // A genuine signature of an older release, offered as a newer one.
+        QTest::newRow("older release offered as newer")
+            << QStringLiteral("zorvik_3.9.0.0_amd64.deb") << Publication::Signed << "3.9.0.0"
+            << QByteArray("9.9.9.9")
+            << "Die Setupdatei ist für Version 3.9.0.0 signiert, angeboten wurde Version 9.9.9.9. "
+               "Die Setupdatei wurde nicht gestartet.";
+    }
+
+    void refusedSetupIsKept()
+    {
+        QFETCH(QString, name);
+        QFETCH(Publication, publication);
+        QFETCH(QString, signedVersion);
+        QFETCH(QByteArray, offeredVersion);
+        QFETCH(QString, refusal);
         MessageRecorder messages;
         ShellRecorder shell;
         QSignalSpy ended(m_fixture.dialog.get(), &UpdateDialog::setupStarted);
-        const QString path = publish(QStringLiteral("zorvik-setup.exe"), Publication::NoSignature);
+        const QString path = publish(name, publication, signedVersion);
+        m_fixture.server->setResponse(
+            "POST", kCheckPath,
+            HttpResponse::ok(offeredVersion + "\r\n" + name.toUtf8() + "\r\nInfo"));
         messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
 
         QTest::mouseClick(m_fixture.dialog->checkButton, Qt::LeftButton);
@@ -81,7 +111,7 @@ private Q_SLOTS:
         QVERIFY(shell.openedUrls.isEmpty());
         QCOMPARE(ended.size(), 0);
         QCOMPARE(m_fixture.memoLines().mid(m_fixture.memoLines().size() - 2),
-                 QStringList({kNotConfirmed, kKeptFile + path}));
+                 QStringList({refusal, kKeptFile + path}));
         QVERIFY(m_fixture.dialog->isVisible());
         QVERIFY(QFile::exists(path));
     }
@@ -117,12 +147,13 @@ private Q_SLOTS:
 private:
     // Serves a newer release `name` with a signature as `publication` says; returns where the
     // dialog will save it.
-    QString publish(const QString& name, Publication publication)
+    QString publish(const QString& name, Publication publication,
+                    const QString& signedVersion = QStringLiteral("4.0.1.0"))
     {
         const QByteArray setup = setupBytes(5000);
         QTemporaryDir source;
         const QString signedFile = source.filePath(name);
-        if (!writeFile(signedFile, setup) || !m_makerKeys->sign(signedFile))
+        if (!writeFile(signedFile, setup) || !m_makerKeys->signRelease(signedFile, signedVersion))
             qFatal("cannot sign the setup");
 
         m_fixture.serveNewerRelease(name, HttpResponse::ok(setup));

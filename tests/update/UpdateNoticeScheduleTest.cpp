@@ -1,9 +1,13 @@
 #include "UpdateNoticeSchedule.h"
 #include "TestMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zorvik;
 using namespace zorvik::update;
@@ -134,7 +138,60 @@ private Q_SLOTS:
         }
     }
 
+    // Only a regular file of the user's own is the checker's answer; whatever else someone put at
+    // the name in the shared temporary folder is no answer, and never blocks the look.
+    void plantedInPlaceOfTheFile_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("another user's file") << "file of another user";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a link to an answer") << "link";
+        QTest::newRow("a pipe") << "pipe";
+    }
+
+    void plantedInPlaceOfTheFile()
+    {
+        QFETCH(QString, planted);
+        const QByteArray answer = "9.9.9.9\r\nsetup.exe";
+        const QString target = m_folder.filePath(QStringLiteral("answer.txt"));
+        if (planted == QLatin1String("file of another user")) {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a file to another user");
+            writeExchangeFile(answer);
+            QCOMPARE(::chown(QFile::encodeName(m_path).constData(), kOtherUser, kOtherUser), 0);
+        } else if (planted == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(m_path));
+        } else if (planted == QLatin1String("link")) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(answer) == answer.size());
+            file.close();
+            QVERIFY(QFile::link(target, m_path));
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0644), 0);
+        }
+
+        QCOMPARE(exchangeFileVersion(m_path), std::nullopt);
+        const NoticeStep step = updateNoticeStep(
+            1, false, [&] { return exchangeFileVersion(m_path); }, [] { return kLocalVersion; });
+        QCOMPARE(step.action, NoticeAction::KeepLooking);
+        QVERIFY(!step.error);
+        QDir(m_path).removeRecursively();
+        QFile::remove(m_path);
+        QFile::remove(target);
+    }
+
+    // The user's own file is read, whatever its mode.
+    void ownFileIsRead()
+    {
+        writeExchangeFile("9.9.9.9\r\nsetup.exe");
+        QVERIFY(QFile::setPermissions(m_path, QFile::ReadOwner));
+        QCOMPARE(exchangeFileVersion(m_path), QStringLiteral("9.9.9.9"));
+    }
+
 private:
+    // Someone else: the "nobody" user of Debian.
+    static constexpr uid_t kOtherUser = 65534;
+
     void writeExchangeFile(const QByteArray& content)
     {
         QFile file(m_path);

@@ -145,6 +145,11 @@ private Q_SLOTS:
         QTest::newRow("two dots") << QStringLiteral(" .. ") << QString();
         QTest::newRow("three dots are a name") << QStringLiteral("...") << QStringLiteral("...");
         QTest::newRow("blank") << QStringLiteral("   ") << QString();
+        // The address carries the name as it is: these would fetch another file.
+        QTest::newRow("fragment") << QStringLiteral("zorvik#1.deb") << QString();
+        QTest::newRow("query") << QStringLiteral("zorvik.deb?x=1") << QString();
+        QTest::newRow("percent") << QStringLiteral("zorvik%41.deb") << QString();
+        QTest::newRow("tab inside") << QStringLiteral("zorvik\t1.deb") << QString();
     }
 
     void setupFileName()

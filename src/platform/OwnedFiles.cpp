@@ -1,0 +1,84 @@
+#include "OwnedFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zorvik {
+
+namespace {
+
+bool safelyOwned(const struct stat& status, uid_t user)
+{
+    return (status.st_uid == user || status.st_uid == 0) &&
+           (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// `folder` and every folder above it up to and including `top`.
+QStringList foldersUpTo(QString folder, const QString& top)
+{
+    QStringList folders;
+    for (;;) {
+        folders << folder;
+        if (folder == top || QDir(folder).isRoot())
+            return folders;
+        folder = QFileInfo(folder).path();
+    }
+}
+
+// The deepest folder holding both (both absolute and cleaned).
+QString sharedFolder(const QString& first, const QString& second)
+{
+    QString shared = first;
+    while (!(second == shared || second.startsWith(shared + QLatin1Char('/')) ||
+             QDir(shared).isRoot()))
+        shared = QFileInfo(shared).path();
+    return shared;
+}
+
+} // namespace
+
+std::optional<QByteArray> readOwnFileStart(const QString& path, qint64 maxBytes)
+{
+    // O_NONBLOCK: a pipe planted at the name must not block the open.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != ::geteuid())
+        return std::nullopt;
+    QByteArray bytes = file.read(maxBytes);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool controlledBy(const QString& path, uid_t user)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && safelyOwned(status, user);
+}
+
+bool companionControlledBy(const QString& companion, const QString& programFolder, uid_t user)
+{
+    const QString companionFolder = QFileInfo(companion).path();
+    const QString shared = sharedFolder(companionFolder, programFolder);
+    QStringList paths = foldersUpTo(companionFolder, shared) + foldersUpTo(programFolder, shared);
+    paths << companion;
+    return std::all_of(paths.cbegin(), paths.cend(),
+                       [user](const QString& path) { return controlledBy(path, user); });
+}
+
+} // namespace zorvik
