@@ -28,11 +28,10 @@ template <typename Window> zorvik::CompanionWindow<Window> madeOnFirstUse(QWidge
 // user is told why.
 zorvik::UpdateDialog* makeUpdateDialog(zorvik::MainWindow* owner)
 {
-    zorvik::Expected<std::unique_ptr<zorvik::update::UpdateServices>> services =
-        zorvik::update::loadUpdateServices(owner->updateModuleFile,
-                                           zorvik::update::updateServerHost());
+    zorvik::Expected<std::shared_ptr<zorvik::update::UpdateServices>> services =
+        zorvik::update::loadUpdateServices(owner->updateModuleFile);
     if (!services) {
-        zorvik::reportUnhandledError(services.error().text());
+        zorvik::showUserError(services.error());
         return nullptr;
     }
     auto* update = new zorvik::UpdateDialog(std::move(services).value(), owner);

@@ -26,7 +26,7 @@ void UpdateDialog::downloadSetup()
     if (const std::optional<QString> folder = stagingFolder())
         downloadInto(*folder);
     else
-        reportUnhandledError(kNoStagingFolder);
+        showUserError(UserError(kNoStagingFolder));
     setBusyCursor(false);
     cancelButton->setEnabled(true);
     abortRequested = false;
@@ -37,7 +37,7 @@ void UpdateDialog::downloadInto(const QString& folder)
     const QString targetPath = QDir(folder).filePath(setupFileName);
     const Expected<update::DownloadReport> report = downloadFile(downloadUrl, targetPath);
     if (!report) {
-        reportUnhandledError(report.error().text());
+        showUserError(report.error());
         return;
     }
     for (const QString& line : report->infoLines)

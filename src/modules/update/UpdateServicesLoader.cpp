@@ -1,0 +1,17 @@
+#include "UpdateServicesLoader.h"
+
+#include "ModuleLoader.h"
+
+namespace zorvik::update {
+
+Expected<std::shared_ptr<UpdateServices>> loadUpdateServices(const QString& moduleFile)
+{
+    const Expected<UpdateServices*> services =
+        loadModuleEntry<UpdateServices>(moduleFile, QStringLiteral("Die Updatefunktion"));
+    if (!services)
+        return services.error();
+    // Owned by the module, which stays loaded.
+    return std::shared_ptr<UpdateServices>(*services, [](UpdateServices*) {});
+}
+
+} // namespace zorvik::update

@@ -1,0 +1,49 @@
+#include "UpdateServicesLoader.h"
+#include "TestFiles.h"
+#include "TestHttpServer.h"
+#include "TestMain.h"
+
+#include <QTest>
+
+using namespace zorvik;
+using namespace zorvik::testing;
+using namespace zorvik::update;
+
+// The update module as the program loads it when the update dialog is first opened (see
+// ModuleLoaderTest for modules that cannot be loaded).
+class UpdateServicesLoaderTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void builtModuleReachesTheServer()
+    {
+        // The module's services are for the build's update server; a download address names its
+        // server in full, so a test server on a free port shows that the network works.
+        TestHttpServer server;
+        QVERIFY(server.listen());
+        server.setResponse("HEAD", "/updates/downloads/zorvik_setup.deb",
+                           HttpResponse::ok(QByteArray(1234, 'x')));
+
+        Expected<std::shared_ptr<UpdateServices>> services =
+            loadUpdateServices(builtFile(QStringLiteral("zorvik-update.so")));
+        if (!services)
+            QFAIL(qPrintable(services.error().text()));
+        QCOMPARE(services.value()->fileSize(QStringLiteral("http://") + server.host() +
+                                            QStringLiteral("/updates/downloads/zorvik_setup.deb")),
+                 qint64(1234));
+        QVERIFY(server.received("HEAD", "/updates/downloads/zorvik_setup.deb"));
+    }
+
+    void moduleKeepsItsServicesForEveryLoad()
+    {
+        // The dialog is made once, but a second load must not make a second entry.
+        const QString module = builtFile(QStringLiteral("zorvik-update.so"));
+        Expected<std::shared_ptr<UpdateServices>> first = loadUpdateServices(module);
+        Expected<std::shared_ptr<UpdateServices>> second = loadUpdateServices(module);
+        QVERIFY(first && second);
+        QCOMPARE(first.value().get(), second.value().get());
+    }
+};
+
+ZORVIK_TEST_MAIN(UpdateServicesLoaderTest)
+#include "UpdateServicesLoaderTest.moc"
