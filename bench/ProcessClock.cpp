@@ -4,20 +4,22 @@
 //     From the exec to the X server's MapNotify of a new top-level window of that size (watched
 //     on the root window, no polling); prints "milliseconds peak-resident-KiB cpu-milliseconds" of
 //     the program at that moment, then ends it and waits for every program it started (the clock
-//     adopts them).
+//     adopts them), for a bounded time: what is left then is killed.
 //   ProcessClock run PROGRAM [ARGS...]
-//     From the exec to its end (a blocking wait); prints "milliseconds cpu-milliseconds".
+//     From the exec to its end (a blocking wait, bounded); prints "milliseconds cpu-milliseconds".
 #include <xcb/xcb.h>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/pidfd.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,12 +28,18 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// No program of the bench takes longer than this, nor do the programs it starts in the background
+// (the checker); a run that does has hung, and is ended rather than waited for.
+constexpr int kLongestRunMs = 60'000;
+constexpr auto kLongestAftermath = std::chrono::seconds(10);
 
 double millisecondsSince(Clock::time_point start, Clock::time_point end)
 {
@@ -86,6 +94,54 @@ bool hasSize(xcb_connection_t* connection, xcb_window_t window, int width, int h
     return geometry && geometry->width == width && geometry->height == height;
 }
 
+// The clock's own children, adopted ones included.
+std::vector<pid_t> children()
+{
+    std::vector<pid_t> found;
+    const std::string parent = std::to_string(getpid());
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+        const std::size_t nameEnd = line.rfind(')');
+        if (nameEnd == std::string::npos)
+            continue;
+        char state = 0;
+        long ppid = 0;
+        if (std::sscanf(line.c_str() + nameEnd + 1, " %c %ld", &state, &ppid) == 2 &&
+            std::to_string(ppid) == parent)
+            found.push_back(std::atoi(line.c_str()));
+    }
+    return found;
+}
+
+// Waits for every child for a bounded time, then kills what is left: a daemon that a library
+// launched on the program's behalf (a session bus) would otherwise be waited for for ever.
+void endChildren()
+{
+    const Clock::time_point deadline = Clock::now() + kLongestAftermath;
+    bool killing = false;
+    for (;;) {
+        const pid_t ended = waitpid(-1, nullptr, WNOHANG);
+        if (ended < 0)
+            return; // none left
+        if (ended > 0)
+            continue;
+        if (!killing && Clock::now() >= deadline) {
+            std::fprintf(stderr, "ProcessClock: killing what the program left running\n");
+            killing = true;
+        }
+        // Killed children's own children are adopted in turn, so each round looks again.
+        if (killing)
+            for (const pid_t child : children())
+                kill(child, SIGKILL);
+        usleep(10'000);
+    }
+}
+
 int timeToMap(int width, int height, char** argv)
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -111,9 +167,10 @@ int timeToMap(int width, int height, char** argv)
         xcb_generic_event_t* event = xcb_poll_for_event(connection);
         if (!event) {
             // A program that never shows its window must not hang the benchmark.
-            if (::poll(&watched, 1, 60'000) <= 0 || xcb_connection_has_error(connection)) {
+            if (::poll(&watched, 1, kLongestRunMs) <= 0 || xcb_connection_has_error(connection)) {
                 std::fprintf(stderr, "ProcessClock: %s mapped no window\n", argv[0]);
                 kill(pid, SIGKILL);
+                endChildren();
                 return 1;
             }
             continue;
@@ -127,8 +184,7 @@ int timeToMap(int width, int height, char** argv)
             const double cpu = cpuMilliseconds(pid);
             kill(pid, SIGTERM);
             // What it started in the background ends before the next measurement begins.
-            while (wait(nullptr) > 0) {
-            }
+            endChildren();
             xcb_disconnect(connection);
             std::printf("%.3f %ld %.3f\n", millisecondsSince(start, seen), peak, cpu);
             return 0;
@@ -140,10 +196,23 @@ int timeToEnd(char** argv)
 {
     const Clock::time_point start = Clock::now();
     const pid_t pid = spawn(argv);
+    // Its end wakes the poll at once; a program that does not end in time is killed.
+    const int ending = pidfd_open(pid, 0);
+    if (ending < 0) {
+        std::fprintf(stderr, "ProcessClock: cannot watch %s: %s\n", argv[0], std::strerror(errno));
+        kill(pid, SIGKILL);
+    }
+    pollfd watched{ending, POLLIN, 0};
+    if (ending >= 0 && ::poll(&watched, 1, kLongestRunMs) <= 0) {
+        std::fprintf(stderr, "ProcessClock: %s did not end\n", argv[0]);
+        kill(pid, SIGKILL);
+    }
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     const Clock::time_point end = Clock::now();
+    if (ending >= 0)
+        close(ending);
     const double cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                        double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {

@@ -5,8 +5,9 @@
 #
 #   bash bench/run.sh [ROUNDS]     (default 101; the download runs a third as many rounds)
 #
-# Everything runs on a private Xvfb screen and a loopback server started here (127.0.0.1:47661,
-# the bench preset's update host).
+# Everything runs on a private Xvfb screen, a session bus of its own (dbus-run-session, so that no
+# library launches one that outlives the run) and a loopback server started here (127.0.0.1:47661,
+# the bench preset's update host). Every wait is bounded, so a run ends on any machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-101}
@@ -16,14 +17,17 @@ setup_bytes=$((64 * 1024 * 1024))
 width=367
 height=469
 
-bash scripts/install-deps.sh
-build_log=$(mktemp)
-if ! { cmake --preset bench && cmake --build --preset bench; } >"$build_log" 2>&1; then
-  cat "$build_log" >&2
+if [ -z "${ZORVIK_BENCH_OWN_BUS:-}" ]; then
+  bash scripts/install-deps.sh
+  build_log=$(mktemp)
+  if ! { cmake --preset bench && cmake --build --preset bench; } >"$build_log" 2>&1; then
+    cat "$build_log" >&2
+    rm -f "$build_log"
+    exit 1
+  fi
   rm -f "$build_log"
-  exit 1
+  ZORVIK_BENCH_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
-rm -f "$build_log"
 bin=build/bench/bin
 tools=build/bench/bench
 
@@ -36,12 +40,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Both sides see the same empty environment: own folders, no proxy, no desktop session.
+# Both sides see the same empty environment: own folders, no proxy, the bus started above.
 mkdir -p "$scratch/tmp" "$scratch/data" "$scratch/config" "$scratch/samples" "$scratch/warm-up"
 mkdir -m 700 "$scratch/runtime"
 export TMPDIR=$scratch/tmp XDG_DATA_HOME=$scratch/data XDG_CONFIG_HOME=$scratch/config \
   XDG_RUNTIME_DIR=$scratch/runtime
-unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY DBUS_SESSION_BUS_ADDRESS
+unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY
 export no_proxy=127.0.0.1 QT_QPA_PLATFORM=xcb
 
 mkfifo "$scratch/server"
@@ -50,7 +54,8 @@ start_virtual_screen "$scratch"
 children+=("$virtual_screen_pid")
 "$tools/LoopbackServer" "$port" "$setup_bytes" >"$scratch/server" &
 children+=($!)
-read -r ready <"$scratch/server"
+ready=""
+read -r -t 30 ready <"$scratch/server" || true
 [ "$ready" = ready ] || { echo "bench: the loopback server did not start" >&2; exit 1; }
 
 base=http://127.0.0.1:$port

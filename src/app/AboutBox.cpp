@@ -128,6 +128,11 @@ void AboutBox::createControls()
     okButton->setFocus();
 }
 
+void AboutBox::setVersion(const QString& programVersion)
+{
+    version->setText(programVersion);
+}
+
 void AboutBox::prepareForShow()
 {
     largeDonationLink->hide();

@@ -17,6 +17,20 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(QWidget* parent = nullptr);
 
+    // The program's version as the box shows it; the main window sets it before every opening.
+    void setVersion(const QString& programVersion);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void createControls();
+    void prepareForShow();
+    // Open the web site and the donation page; a link that cannot be opened does nothing visible.
+    void openWebsite();
+    void openDonationPage();
+
     QLabel* productTitle = nullptr;
     QLabel* description = nullptr; // what the program does
     QLabel* copyright = nullptr;   // copyright holder and licence
@@ -29,18 +43,6 @@ public:
     LinkLabel* largeDonationLink = nullptr;
     LinkLabel* donationLink = nullptr;
     LinkLabel* logoLink = nullptr;
-
-    void prepareForShow();
-    // Open the web site and the donation page; a link that cannot be opened does nothing visible.
-    void openWebsite();
-    void openDonationPage();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    void createControls();
 };
 
 } // namespace zorvik

@@ -29,13 +29,7 @@ void MainWindow::calculateCo2(QObject* sender)
         co2PerKm->setText(*outcome.perKm);
     EmissionSummaryWindow* summary = outcome.summary ? m_windows.summary.get() : nullptr;
     if (summary) {
-        QLabel* amounts[] = {summary->co2After10000Km, summary->co2After50000Km,
-                             summary->co2After100000Km};
-        for (std::size_t i = 0; i < std::size(amounts); ++i) {
-            amounts[i]->setText((*outcome.summary)[i]);
-            amounts[i]->adjustSize();
-        }
-        summary->co2PerKm->setText(co2PerKm->text());
+        summary->showFigures(co2PerKm->text(), *outcome.summary);
         summary->show();
         summary->raise();
         summary->activateWindow();

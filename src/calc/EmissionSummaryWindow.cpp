@@ -57,32 +57,38 @@ EmissionSummaryWindow::EmissionSummaryWindow(QWidget* parent)
     setBackground(this, QColor(239, 238, 233));
     setFont(pixelFont(11));
 
-    circle = new CircleShape(this);
+    auto* circle = new CircleShape(this);
     circle->setObjectName(QStringLiteral("JvShape1"));
     circle->setGeometry(rect());
     circle->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    after10000KmCaption =
-        makeLabel(this, "Label1", QStringLiteral("nach 10.000Km"), {10, 12}, 13, Qt::black);
-    after50000KmCaption =
-        makeLabel(this, "Label2", QStringLiteral("nach 50.000Km"), {125, 12}, 13, Qt::black);
-    after100000KmCaption =
-        makeLabel(this, "Label3", QStringLiteral("nach 100.000Km"), {238, 12}, 13, Qt::black);
+    makeLabel(this, "Label1", QStringLiteral("nach 10.000Km"), {10, 12}, 13, Qt::black);
+    makeLabel(this, "Label2", QStringLiteral("nach 50.000Km"), {125, 12}, 13, Qt::black);
+    makeLabel(this, "Label3", QStringLiteral("nach 100.000Km"), {238, 12}, 13, Qt::black);
     const QColor maroon(128, 0, 0);
-    co2After10000Km = makeLabel(this, "Em1", QStringLiteral("1.0t"), {30, 34}, 16, maroon);
-    co2After50000Km = makeLabel(this, "Em2", QStringLiteral("1.0t"), {150, 34}, 16, maroon);
-    co2After100000Km = makeLabel(this, "Em3", QStringLiteral("1.0t"), {262, 34}, 16, maroon);
+    m_afterDistances = {makeLabel(this, "Em1", QStringLiteral("1.0t"), {30, 34}, 16, maroon),
+                        makeLabel(this, "Em2", QStringLiteral("1.0t"), {150, 34}, 16, maroon),
+                        makeLabel(this, "Em3", QStringLiteral("1.0t"), {262, 34}, 16, maroon)};
 
-    co2PerKm = makeLabel(this, "LabelCo", QStringLiteral("199,0"), {74, 200}, 67, kCircleColour);
-    co2PerKm->setFixedSize(198, 90);
-    co2PerKm->setAlignment(Qt::AlignCenter);
-    co2PerKmUnit =
-        makeLabel(this, "LabelBezeich", QStringLiteral("g/Km"), {146, 432}, 19, Qt::black);
+    m_co2PerKm = makeLabel(this, "LabelCo", QStringLiteral("199,0"), {74, 200}, 67, kCircleColour);
+    m_co2PerKm->setFixedSize(198, 90);
+    m_co2PerKm->setAlignment(Qt::AlignCenter);
+    makeLabel(this, "LabelBezeich", QStringLiteral("g/Km"), {146, 432}, 19, Qt::black);
 
-    closeButton = new QPushButton(QStringLiteral("Schliessen"), this);
+    auto* closeButton = new QPushButton(QStringLiteral("Schliessen"), this);
     closeButton->setObjectName(QStringLiteral("Button1"));
     closeButton->setGeometry(115, 467, 117, 25);
     connect(closeButton, &QPushButton::clicked, this, &EmissionSummaryWindow::hide);
+}
+
+void EmissionSummaryWindow::showFigures(const QString& co2PerKm,
+                                        const std::array<QString, 3>& afterDistances)
+{
+    for (std::size_t i = 0; i < afterDistances.size(); ++i) {
+        m_afterDistances[i]->setText(afterDistances[i]);
+        m_afterDistances[i]->adjustSize();
+    }
+    m_co2PerKm->setText(co2PerKm);
 }
 
 } // namespace zorvik

@@ -2,8 +2,9 @@
 
 #include <QDialog>
 
+#include <array>
+
 class QLabel;
-class QPushButton;
 
 namespace zorvik {
 
@@ -15,16 +16,12 @@ class EmissionSummaryWindow : public QDialog {
 public:
     explicit EmissionSummaryWindow(QWidget* parent = nullptr);
 
-    QLabel* after10000KmCaption = nullptr;
-    QLabel* after50000KmCaption = nullptr;
-    QLabel* after100000KmCaption = nullptr;
-    QLabel* co2After10000Km = nullptr;
-    QLabel* co2After50000Km = nullptr;
-    QLabel* co2After100000Km = nullptr;
-    QPushButton* closeButton = nullptr;
-    QLabel* co2PerKm = nullptr;
-    QLabel* co2PerKmUnit = nullptr;
-    QWidget* circle = nullptr; // the circle around the figures
+    // The CO2 per km in the circle, and what is emitted after each of the three distances.
+    void showFigures(const QString& co2PerKm, const std::array<QString, 3>& afterDistances);
+
+private:
+    std::array<QLabel*, 3> m_afterDistances{};
+    QLabel* m_co2PerKm = nullptr;
 };
 
 } // namespace zorvik

@@ -17,6 +17,19 @@ class UnitConverterWindow : public QDialog {
 public:
     explicit UnitConverterWindow(QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void connectHandlers();
+    QLineEdit* edit(convert::Field field) const;
+    // Writes the converted source text into the target, or tells the user it cannot.
+    void convertField(convert::Field source, convert::Field target);
+    // Every field back to its starting text, as at every showing.
+    void resetFields();
+
     QLineEdit* kilowatts = nullptr;
     QLineEdit* horsepower = nullptr;
     QLineEdit* kilometres = nullptr;
@@ -39,20 +52,6 @@ public:
     QPushButton* toKilometresAtSeaButton = nullptr;
     QPushButton* toNauticalMilesButton = nullptr;
     QPushButton* resetButton = nullptr; // "Reset"
-
-    // Every field back to its starting text, as at every showing.
-    void resetFields();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void createControls();
-    void connectHandlers();
-    QLineEdit* edit(convert::Field field) const;
-    // Writes the converted source text into the target, or tells the user it cannot.
-    void convertField(convert::Field source, convert::Field target);
 };
 
 } // namespace zorvik

@@ -1,4 +1,5 @@
 #include "AboutBox.h"
+#include "Controls.h"
 #include "GuiTestMain.h"
 #include "LinkLabel.h"
 #include "ProgramIcon.h"
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 using zorvik::AboutBox;
+using zorvik::testing::control;
 using zorvik::testing::ShellRecorder;
 
 namespace {
@@ -83,9 +85,9 @@ void AboutBoxTest::labelsThatAreNoLinksOpenNothing()
     ShellRecorder shell;
     AboutBox box;
     box.show();
-    for (QWidget* label :
-         {static_cast<QWidget*>(box.productTitle), static_cast<QWidget*>(box.donationAppeal),
-          static_cast<QWidget*>(box.version)})
+    for (QWidget* label : {static_cast<QWidget*>(control<QLabel>(&box, "Label1")),
+                           static_cast<QWidget*>(control<QLabel>(&box, "Label8")),
+                           static_cast<QWidget*>(control<QLabel>(&box, "LabelVersion"))})
         QTest::mouseClick(label, Qt::LeftButton);
     QVERIFY(shell.openedUrls.isEmpty());
 }
@@ -93,13 +95,14 @@ void AboutBoxTest::labelsThatAreNoLinksOpenNothing()
 void AboutBoxTest::linksShowThePointingHand()
 {
     AboutBox box;
-    for (QWidget* link :
-         {static_cast<QWidget*>(box.logoLink), static_cast<QWidget*>(box.websiteLink),
-          static_cast<QWidget*>(box.donationLink), static_cast<QWidget*>(box.largeDonationLink)})
+    for (QWidget* link : {static_cast<QWidget*>(control<zorvik::LinkLabel>(&box, "Image1")),
+                          static_cast<QWidget*>(control<zorvik::LinkLabel>(&box, "Label5")),
+                          static_cast<QWidget*>(control<zorvik::LinkLabel>(&box, "ImageD")),
+                          static_cast<QWidget*>(control<zorvik::LinkLabel>(&box, "ImageE"))})
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     // Elsewhere the arrow stays.
     QCOMPARE(box.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(box.productTitle->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(control<QLabel>(&box, "Label1")->cursor().shape(), Qt::ArrowCursor);
 }
 
 void AboutBoxTest::everyShowingHidesTheSecondDonationPicture()
@@ -107,10 +110,10 @@ void AboutBoxTest::everyShowingHidesTheSecondDonationPicture()
     AboutBox box;
     for (int showing = 0; showing < 2; ++showing) {
         box.show();
-        QVERIFY(!box.largeDonationLink->isVisible());
-        QVERIFY(box.donationLink->isVisible());
-        box.largeDonationLink->show();
-        box.donationLink->hide();
+        QVERIFY(!control<zorvik::LinkLabel>(&box, "ImageE")->isVisible());
+        QVERIFY(control<zorvik::LinkLabel>(&box, "ImageD")->isVisible());
+        control<zorvik::LinkLabel>(&box, "ImageE")->show();
+        control<zorvik::LinkLabel>(&box, "ImageD")->hide();
         box.hide();
     }
 }
@@ -118,7 +121,11 @@ void AboutBoxTest::everyShowingHidesTheSecondDonationPicture()
 void AboutBoxTest::okAndEnterCloseTheBox()
 {
     AboutBox box;
-    QCOMPARE(execAnswering(box, [&box] { QTest::mouseClick(box.okButton, Qt::LeftButton); }),
+    QCOMPARE(execAnswering(box,
+                           [&box] {
+                               QTest::mouseClick(control<QPushButton>(&box, "BitBtn1"),
+                                                 Qt::LeftButton);
+                           }),
              int(QDialog::Accepted));
     QCOMPARE(execAnswering(box, [&box] { QTest::keyClick(&box, Qt::Key_Return); }),
              int(QDialog::Accepted));

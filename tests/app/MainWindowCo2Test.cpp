@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "GuiTestMain.h"
 #include "MainWindowFixture.h"
 
@@ -8,6 +9,7 @@
 #include <QToolButton>
 
 using namespace zorvik;
+using testing::control;
 using testing::MainWindowFixture;
 
 namespace {
@@ -74,11 +76,11 @@ private Q_SLOTS:
         QCOMPARE(w.co2PerYearUnit->text(), unit);
         QVERIFY(f.summary->isVisible());
         QVERIFY(!f.summary->isModal());
-        QCOMPARE(
-            (QStringList{f.summary->co2After10000Km->text(), f.summary->co2After50000Km->text(),
-                         f.summary->co2After100000Km->text()}),
-            summary);
-        QCOMPARE(f.summary->co2PerKm->text(), perKm);
+        QCOMPARE((QStringList{control<QLabel>(f.summary, "Em1")->text(),
+                              control<QLabel>(f.summary, "Em2")->text(),
+                              control<QLabel>(f.summary, "Em3")->text()}),
+                 summary);
+        QCOMPARE(control<QLabel>(f.summary, "LabelCo")->text(), perKm);
         QVERIFY(f.messages.requests.isEmpty());
     }
 
@@ -97,10 +99,10 @@ private Q_SLOTS:
         w.consumption->setText(QStringLiteral("8"));
         QTest::mouseClick(w.calculateCo2Button, Qt::LeftButton);
         QCOMPARE(w.co2PerKm->text(), QStringLiteral("212"));
-        QCOMPARE(f.summary->co2PerKm->text(), QStringLiteral("151"));
-        QCOMPARE(f.summary->co2After100000Km->text(), QStringLiteral("15,1 t"));
+        QCOMPARE(control<QLabel>(f.summary, "LabelCo")->text(), QStringLiteral("151"));
+        QCOMPARE(control<QLabel>(f.summary, "Em3")->text(), QStringLiteral("15,1 t"));
 
-        QTest::mouseClick(f.summary->closeButton, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(f.summary, "Button1"), Qt::LeftButton);
         QVERIFY(!f.summary->isVisible());
     }
 

@@ -1,4 +1,5 @@
 #include "AboutBox.h"
+#include "Controls.h"
 #include "GuiTestMain.h"
 #include "MainWindow.h"
 #include "MessageRecorder.h"
@@ -15,6 +16,8 @@
 #include <QTimer>
 
 using namespace zorvik;
+using testing::control;
+using testing::retype;
 
 namespace {
 
@@ -79,9 +82,9 @@ void MainWindowToolsTest::umrechnenOpensTheConverterModallyAndFresh()
         QString kw;
         chooseModal(m_mainWindow->convertAction, *m_converter, [&] {
             modal = QApplication::activeModalWidget();
-            kw = m_converter->kilowatts->text();
+            kw = control<QLineEdit>(m_converter, "LEditKW")->text();
             // Left behind for the next opening, which must not show it.
-            m_converter->kilowatts->setText(QStringLiteral("75"));
+            retype(control<QLineEdit>(m_converter, "LEditKW"), QStringLiteral("75"));
         });
         QCOMPARE(modal, m_converter);
         QCOMPARE(kw, QStringLiteral("1"));
@@ -97,8 +100,8 @@ void MainWindowToolsTest::aboutBoxShowsTheRunningProgramsVersionAtEveryOpening()
         QString version;
         chooseModal(m_mainWindow->aboutAction, *m_about, [&] {
             modal = QApplication::activeModalWidget();
-            version = m_about->version->text();
-            m_about->version->setText(QStringLiteral("RelNo"));
+            version = control<QLabel>(m_about, "LabelVersion")->text();
+            control<QLabel>(m_about, "LabelVersion")->setText(QStringLiteral("RelNo"));
         });
         QCOMPARE(modal, m_about);
         QCOMPARE(version, GetProgramVersion());

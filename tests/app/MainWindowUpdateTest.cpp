@@ -1,9 +1,9 @@
+#include "BuildSettings.h"
 #include "GuiTestMain.h"
 #include "MainWindow.h"
 #include "MessageRecorder.h"
 #include "NetworkUpdateServices.h"
 #include "OnlineState.h"
-#include "ProgramVersion.h"
 #include "ShellRecorder.h"
 #include "ShownText.h"
 #include "UpdateDialog.h"
@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
+#include <QVersionNumber>
 #include <QtTest>
 
 #include <memory>
@@ -26,6 +27,16 @@ using namespace zorvik::testing;
 namespace {
 
 const QString kNotice = QStringLiteral("Eine neue Version Ihres Programms ist verfügbar.");
+
+// The program's own version, as built, and one just above it: the cases hold for every version.
+const QString kLocalVersion = QString::fromLatin1(build::kProgramVersion);
+
+QByteArray newerVersion()
+{
+    QList<int> numbers = QVersionNumber::fromString(kLocalVersion).segments();
+    ++numbers.last();
+    return QVersionNumber(numbers).toString().toLatin1();
+}
 
 // What the exchange file holds at the start of a tick; a null array means no file.
 struct TickFile {
@@ -38,13 +49,11 @@ struct TickFile {
 Q_DECLARE_METATYPE(QList<TickFile>)
 
 // The update notice: the checker's start, the looks at the exchange file, the message and the
-// update dialog it opens. The cases are written for the program version 4.0.0.0.
+// update dialog it opens.
 class MainWindowUpdateTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QCOMPARE(GetProgramVersion(), QStringLiteral("4.0.0.0")); }
-
     void init()
     {
         OnlineState::setOverride(false); // the update dialog shows without asking the system
@@ -89,8 +98,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("noticeTick"); // 0: no notice
         QTest::addColumn<int>("timerOffTick");
 
-        const QByteArray equal = "4.0.0.0\r\nsetup.exe\r\nInfo";
-        const QByteArray newer = "4.0.1.0\r\nsetup.exe\r\nInfo";
+        const QByteArray equal = kLocalVersion.toLatin1() + "\r\nsetup.exe\r\nInfo";
+        const QByteArray newer = newerVersion() + "\r\nsetup.exe\r\nInfo";
         QTest::newRow("no file") << QList<TickFile>{} << 0 << 4;
         QTest::newRow("newer release") << QList<TickFile>{{1, newer}} << 1 << 1;
         QTest::newRow("equal, then newer at the third look")
@@ -127,10 +136,11 @@ private Q_SLOTS:
                 QCOMPARE(notice.caption, QStringLiteral("Updater"));
                 QCOMPARE(notice.icon, MessageIcon::Information);
                 QCOMPARE(notice.buttons, MessageButtons::Ok);
-                QCOMPARE(dialog.localVersion, QStringLiteral("4.0.0.0"));
+                QCOMPARE(dialog.localVersion, kLocalVersion);
                 QVERIFY(dialog.userName.isEmpty());
-                QCOMPARE(dialog.lines, QStringList({QStringLiteral("!******  Offline *****!"),
-                                                    QStringLiteral("Lokale Version: 4.0.0.0")}));
+                QCOMPARE(dialog.lines,
+                         QStringList({QStringLiteral("!******  Offline *****!"),
+                                      QStringLiteral("Lokale Version: ") + kLocalVersion}));
                 return;
             }
         }
@@ -216,7 +226,7 @@ private Q_SLOTS:
         showWindow();
         m_window->updateNoticeTimer->setInterval(3600 * 1000);
         m_window->updateNoticeTimer->start();
-        writeExchangeFile("4.0.1.0\r\nsetup.exe\r\nInfo");
+        writeExchangeFile(newerVersion() + "\r\nsetup.exe\r\nInfo");
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive call")));
         bool looked = false;
         QTimer::singleShot(0, m_update, [&] {
@@ -243,7 +253,7 @@ private Q_SLOTS:
                            [this] { QTest::mouseClick(m_update->cancelButton, Qt::LeftButton); });
         m_window->updateAction->trigger();
         QVERIFY(!m_update->isVisible());
-        QCOMPARE(m_update->localVersion, QStringLiteral("4.0.0.0"));
+        QCOMPARE(m_update->localVersion, kLocalVersion);
         QVERIFY(m_update->userName.isEmpty());
     }
 

@@ -1,4 +1,5 @@
 #include "UnitConverterWindow.h"
+#include "Controls.h"
 #include "GuiTestMain.h"
 #include "MessageRecorder.h"
 
@@ -7,7 +8,9 @@
 #include <QTest>
 
 using zorvik::UnitConverterWindow;
+using zorvik::testing::control;
 using zorvik::testing::MessageRecorder;
+using zorvik::testing::retype;
 
 class UnitConverterWindowTest : public QObject {
     Q_OBJECT
@@ -26,10 +29,9 @@ private:
 QStringList UnitConverterWindowTest::fieldTexts(const UnitConverterWindow& form)
 {
     QStringList texts;
-    for (const QLineEdit* edit :
-         {form.kilowatts, form.horsepower, form.kilometres, form.miles, form.litres, form.gallons,
-          form.litresPer100Km, form.milesPerGallon, form.kilometresAtSea, form.nauticalMiles})
-        texts.append(edit->text());
+    for (const char* name : {"LEditKW", "LEditPS", "LEditKmh", "LEditMph", "LEditLiter", "LEditGal",
+                             "LEditVerbrauchL", "LEditVerbrauchG", "EditKm2", "EditSeemeile"})
+        texts.append(control<QLineEdit>(&form, name)->text());
     return texts;
 }
 
@@ -39,18 +41,17 @@ void UnitConverterWindowTest::arrowButtonWritesTheConversionIntoTheTarget()
     UnitConverterWindow form;
     form.show();
 
-    form.kilowatts->setText(QStringLiteral("100"));
-    QTest::mouseClick(form.toHorsepowerButton, Qt::LeftButton);
-    QCOMPARE(form.horsepower->text(), QStringLiteral("136"));
+    retype(control<QLineEdit>(&form, "LEditKW"), QStringLiteral("100"));
+    QTest::mouseClick(control<QPushButton>(&form, "ButtonToPS"), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>(&form, "LEditPS")->text(), QStringLiteral("136"));
 
-    form.miles->clear();
-    QTest::keyClicks(form.miles, QStringLiteral("100"));
-    QTest::mouseClick(form.toKilometresButton, Qt::LeftButton);
-    QCOMPARE(form.kilometres->text(), QStringLiteral("160,93"));
+    retype(control<QLineEdit>(&form, "LEditMph"), QStringLiteral("100"));
+    QTest::mouseClick(control<QPushButton>(&form, "ButtonToKmh"), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>(&form, "LEditKmh")->text(), QStringLiteral("160,93"));
 
-    form.nauticalMiles->setText(QStringLiteral("10"));
-    QTest::mouseClick(form.toKilometresAtSeaButton, Qt::LeftButton);
-    QCOMPARE(form.kilometresAtSea->text(), QStringLiteral("19"));
+    retype(control<QLineEdit>(&form, "EditSeemeile"), QStringLiteral("10"));
+    QTest::mouseClick(control<QPushButton>(&form, "ButtonToKm2"), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>(&form, "EditKm2")->text(), QStringLiteral("19"));
     QVERIFY(messages.requests.isEmpty());
 }
 
@@ -60,17 +61,17 @@ void UnitConverterWindowTest::failureKeepsTheTargetAndTheWindow()
     UnitConverterWindow form;
     form.show();
 
-    form.litresPer100Km->setText(QStringLiteral("7,8"));
-    form.milesPerGallon->setText(QStringLiteral("0"));
-    QTest::mouseClick(form.toLitresPer100KmButton, Qt::LeftButton);
+    retype(control<QLineEdit>(&form, "LEditVerbrauchL"), QStringLiteral("7,8"));
+    retype(control<QLineEdit>(&form, "LEditVerbrauchG"), QStringLiteral("0"));
+    QTest::mouseClick(control<QPushButton>(&form, "ButtonToVerbrauch"), Qt::LeftButton);
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("Ungültige Eingabe oder Feld leer!")});
     QCOMPARE(messages.requests.first().icon, zorvik::MessageIcon::None);
-    QCOMPARE(form.litresPer100Km->text(), QStringLiteral("7,8"));
+    QCOMPARE(control<QLineEdit>(&form, "LEditVerbrauchL")->text(), QStringLiteral("7,8"));
 
-    form.litres->clear();
-    QTest::mouseClick(form.toGallonsButton, Qt::LeftButton);
+    retype(control<QLineEdit>(&form, "LEditLiter"), QString());
+    QTest::mouseClick(control<QPushButton>(&form, "ButtonToG"), Qt::LeftButton);
     QCOMPARE(messages.requests.size(), 2);
-    QCOMPARE(form.gallons->text(), QStringLiteral("0,26"));
+    QCOMPARE(control<QLineEdit>(&form, "LEditGal")->text(), QStringLiteral("0,26"));
     QVERIFY(form.isVisible());
 }
 
@@ -85,15 +86,15 @@ void UnitConverterWindowTest::everyShowingAndResetRestoreTheStartTexts()
     form.show();
     QCOMPARE(fieldTexts(form), startTexts);
 
-    QTest::mouseClick(form.toKilometresButton, Qt::LeftButton);
-    QTest::mouseClick(form.toMilesPerGallonButton, Qt::LeftButton);
-    form.kilowatts->setText(QStringLiteral("abc"));
+    QTest::mouseClick(control<QPushButton>(&form, "ButtonToKmh"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(&form, "ButtonToGal"), Qt::LeftButton);
+    retype(control<QLineEdit>(&form, "LEditKW"), QStringLiteral("abc"));
     QVERIFY(fieldTexts(form) != startTexts);
-    QTest::mouseClick(form.resetButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(&form, "Button1"), Qt::LeftButton);
     QCOMPARE(fieldTexts(form), startTexts);
 
-    QTest::mouseClick(form.toNauticalMilesButton, Qt::LeftButton);
-    QCOMPARE(form.nauticalMiles->text(), QStringLiteral("1"));
+    QTest::mouseClick(control<QPushButton>(&form, "ButtonToSM"), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>(&form, "EditSeemeile")->text(), QStringLiteral("1"));
     form.hide();
     form.show();
     QCOMPARE(fieldTexts(form), startTexts);
@@ -103,22 +104,20 @@ void UnitConverterWindowTest::kilometreFieldTakesDigitKeysOnly()
 {
     UnitConverterWindow form;
     form.show();
-    form.kilometres->clear();
-    QTest::keyClicks(form.kilometres, QStringLiteral("1a2,3 -4"));
-    QCOMPARE(form.kilometres->text(), QStringLiteral("1234"));
-    QTest::keyClick(form.kilometres, Qt::Key_Backspace);
-    QCOMPARE(form.kilometres->text(), QStringLiteral("123"));
+    retype(control<QLineEdit>(&form, "LEditKmh"), QStringLiteral("1a2,3 -4"));
+    QCOMPARE(control<QLineEdit>(&form, "LEditKmh")->text(), QStringLiteral("1234"));
+    QTest::keyClick(control<QLineEdit>(&form, "LEditKmh"), Qt::Key_Backspace);
+    QCOMPARE(control<QLineEdit>(&form, "LEditKmh")->text(), QStringLiteral("123"));
 
-    form.kilowatts->clear();
-    QTest::keyClicks(form.kilowatts, QStringLiteral("0,5"));
-    QCOMPARE(form.kilowatts->text(), QStringLiteral("0,5"));
+    retype(control<QLineEdit>(&form, "LEditKW"), QStringLiteral("0,5"));
+    QCOMPARE(control<QLineEdit>(&form, "LEditKW")->text(), QStringLiteral("0,5"));
 }
 
 void UnitConverterWindowTest::schliessenClosesTheWindow()
 {
     UnitConverterWindow form;
     form.show();
-    QTest::mouseClick(form.closeButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(&form, "Button9"), Qt::LeftButton);
     QVERIFY(!form.isVisible());
 }
 
