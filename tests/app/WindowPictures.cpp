@@ -2,7 +2,8 @@
 // picture of each into the folder it is given: the pictures that ThemeLookTest compares across
 // desktop themes. Run on a real screen (xcb), so that the desktop's platform theme takes part.
 //
-// Usage: WindowPictures FOLDER
+// Usage: WindowPictures FOLDER [--desktop-look]
+// With --desktop-look the program's own look is left out, to show what the desktop's theme does.
 
 #include "AboutBox.h"
 #include "BuildSettings.h"
@@ -50,14 +51,17 @@ bool savePicture(QWidget* window, const QString& folder, const QString& name)
 
 int main(int argc, char** argv)
 {
-    zorvik::declineDesktopLook();
+    const bool programLook = argc == 2;
+    if (programLook)
+        zorvik::declineDesktopLook();
     zorvik::ErrorHandlingApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: WindowPictures FOLDER\n");
+    if (argc < 2 || (!programLook && qstrcmp(argv[2], "--desktop-look") != 0)) {
+        std::fprintf(stderr, "usage: WindowPictures FOLDER [--desktop-look]\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    zorvik::applyProgramLook();
+    if (programLook)
+        zorvik::applyProgramLook();
     // A steady text cursor, drawn in every picture alike.
     QApplication::setCursorFlashTime(0);
     zorvik::OnlineState::setOverride(true);
