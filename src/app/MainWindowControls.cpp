@@ -122,7 +122,7 @@ void MainWindow::createControls()
 
     registrationCaption = makeLabel(this, "Label2", captions.registration, {190, 56});
     registrationMonthList =
-        makeList(this, "EditMonat", {188, 71, 80, 21}, monthNames(), ListText::WindowSize);
+        makeList(this, "EditMonat", {188, 71, 81, 21}, monthNames(), ListText::WindowSize);
     registrationYear = makeEdit(this, "EditJahr", {272, 71, 39, 21}, Digits::Only, Qt::black);
     registrationYear->setMaxLength(4);
     registrationYear->setAlignment(Qt::AlignCenter);
