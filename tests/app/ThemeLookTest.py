@@ -6,9 +6,10 @@ of the main window, its menu, the converter, the CO2 summary, the about box and 
 under the default theme, GNOME's Adwaita-dark through Qt's GTK platform theme, a dark qt6ct colour
 scheme (with another style, a larger font and a style sheet, all made here) and another Qt style;
 every picture must equal the default theme's. Without the program's own look the same themes must
-change the pictures, which shows that each theme really took part.
+change the pictures, which shows that each theme really took part. The real program's main window,
+as it starts, is pictured under each theme too.
 
-Usage: ThemeLookTest.py PATH-TO-WINDOWPICTURES
+Usage: ThemeLookTest.py PATH-TO-WINDOWPICTURES PATH-TO-ZORVIK
 """
 
 import os
@@ -17,11 +18,17 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 from VirtualDesktop import start_with_fd  # noqa: E402
 
 PICTURES = ("mainwindow", "menu", "converter", "summary", "about", "update")
+
+# Every wait looks this many times, a short pause apart, before it gives up: generous, so that a
+# loaded machine only makes the test slower.
+LOOKS = 2400
+PAUSE = 0.05
 
 # Every role of a dark colour scheme, in QPalette's order, for active, inactive and disabled.
 DARK_ROLES = ("#fff0f0f0, #ff3c3c3c, #ff5a5a5a, #ff4a4a4a, #ff1e1e1e, #ff2e2e2e, #fff0f0f0, "
@@ -94,9 +101,11 @@ class Screen:
         })
 
     def start(self):
+        # -noreset: a server that resets when its last client leaves refuses connections meanwhile,
+        # and here one program after the other is its only client.
         xvfb, display = start_with_fd(
-            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            stderr=subprocess.DEVNULL)
+            ["Xvfb", "-displayfd", "{fd}", "-noreset", "-screen", "0", "1024x768x24", "-nolisten",
+             "tcp"], stderr=subprocess.DEVNULL)
         self.processes.append(xvfb)
         os.environ["DISPLAY"] = ":" + display
         bus, address = start_with_fd(
@@ -122,6 +131,49 @@ def take_pictures(driver, folder, theme_settings, program_look=True):
         raise Failure("%s failed: %s" % (" ".join(command), run.stderr))
 
 
+def until(what, check):
+    for _ in range(LOOKS):
+        result = check()
+        if result:
+            return result
+        time.sleep(PAUSE)
+    raise Failure("gave up waiting for " + what)
+
+
+def picture_of_started_program(program, picture, theme_settings):
+    """The main window of the real program as it shows after its start, once it stays the same
+    from one look to the next."""
+    os.makedirs(os.path.dirname(picture), exist_ok=True)
+    log = picture + ".log"
+    with open(log, "w") as errors:
+        zorvik = subprocess.Popen([program], env=dict(os.environ, **theme_settings),
+                                  start_new_session=True, stdin=subprocess.DEVNULL, stderr=errors)
+    try:
+        def window():
+            if zorvik.poll() is not None:
+                with open(log) as errors:
+                    raise Failure("zorvik ended with %d: %s" % (zorvik.returncode, errors.read()))
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                    str(zorvik.pid)], capture_output=True, text=True)
+            return found.stdout.split()[0] if found.stdout.split() else None
+
+        shown = until("the main window", window)
+        earlier = picture + ".earlier.png"
+
+        def settled():
+            if os.path.exists(picture):
+                os.replace(picture, earlier)
+            subprocess.run(["import", "-window", shown, picture], check=True)
+            return os.path.exists(earlier) and different_pixels(earlier, picture) == 0
+
+        until("the main window to be drawn", settled)
+        os.remove(earlier)
+    finally:
+        if zorvik.poll() is None:
+            os.killpg(zorvik.pid, signal.SIGTERM)
+        zorvik.wait()
+
+
 def compare_with_default(work, name, control=False):
     """The pictures that differ from the default theme's, each with its count of pixels."""
     kind = "desktop-look" if control else "program-look"
@@ -138,7 +190,7 @@ def keep_for_inspection(work):
     kept = os.path.join(os.getcwd(), "ThemeLookTest-pictures")
     shutil.rmtree(kept, ignore_errors=True)
     shutil.copytree(work, kept, ignore=shutil.ignore_patterns("home", "config", "run", "cache",
-                                                              "tmp", "qt6ct-config"))
+                                                              "tmp", "qt6ct-config", "bin"))
     return kept
 
 
@@ -147,9 +199,22 @@ def main():
     work = tempfile.mkdtemp(prefix="zorvik-themes-")
     screen = Screen(work)
     failures = []
+    # The program alone, without its update checker: no request leaves the test.
+    program = os.path.join(work, "bin", "zorvik")
+    os.mkdir(os.path.dirname(program))
+    shutil.copy2(sys.argv[2], program)
     try:
         screen.start()
         settings = themes(work)
+        started = os.path.join(work, "started")
+        picture_of_started_program(program, os.path.join(started, "default.png"), {})
+        for name, theme_settings in settings.items():
+            picture = os.path.join(started, name + ".png")
+            picture_of_started_program(program, picture, theme_settings)
+            count = different_pixels(os.path.join(started, "default.png"), picture)
+            if count != 0:
+                failures.append("under %s the started program's main window differs from the "
+                                "default theme's in %d pixels" % (name, count))
         for kind, program_look in (("program-look", True), ("desktop-look", False)):
             take_pictures(driver, os.path.join(work, kind, "default"), {}, program_look)
             for name, theme_settings in settings.items():
@@ -170,8 +235,8 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
     if failures:
         raise Failure("\n".join(failures))
-    print("%d themes, %d pictures each: all equal to the default theme's"
-          % (len(settings), len(PICTURES)))
+    print("%d themes, %d pictures each and the started program's: all equal to the default "
+          "theme's" % (len(settings), len(PICTURES)))
 
 
 if __name__ == "__main__":
