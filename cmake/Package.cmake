@@ -17,9 +17,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${ZORVIK_WEBSITE_HOST}/")
 # The dependencies are the packages of the libraries the programs link, as dpkg-shlibdeps finds
-# them. What the program only reads at run time is recommended: the fonts its windows are laid out
-# for, Qt's German texts and the desktop's opener for the help and web links.
+# them, and the fonts the windows are laid out for: with another family their texts would not fit.
+# What the program can do without is recommended: Qt's German texts and the desktop's opener for
+# the help and web links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
 
 include(CPack)

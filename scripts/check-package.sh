@@ -17,6 +17,9 @@ cpack --preset "$preset" >/dev/null
 deb=$(ls build/$preset/zorvik_*.deb)
 echo "package: $deb"
 dpkg-deb --field "$deb" Package Version Architecture Depends Recommends
+# The windows are laid out for this family; without it their texts would not fit.
+dpkg-deb --field "$deb" Depends | grep -qw fonts-liberation ||
+  { echo "the package does not depend on fonts-liberation" >&2; exit 1; }
 
 bounded() { timeout --kill-after=10 300 "$@"; }
 

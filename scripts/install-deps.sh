@@ -9,6 +9,7 @@ packages=(
   libsodium-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
+  qt6-gtk-platformtheme gnome-themes-extra qt6ct
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   minisign poppler-utils binutils
   librsvg2-bin dpkg-dev file desktop-file-utils appstream

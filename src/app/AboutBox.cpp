@@ -16,20 +16,6 @@ namespace zorvik {
 
 namespace {
 
-const QColor kWindowColour(239, 238, 233);
-const QColor kNavy(0, 0, 128);
-
-template <typename Label>
-Label* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
-                 const QColor& colour)
-{
-    auto* label = named(new Label(parent), name);
-    label->setText(text);
-    label->setFont(font);
-    setColour(label, QPalette::WindowText, colour);
-    return label;
-}
-
 // A picture that leads to a web page: the pointing hand shows that it can be clicked.
 LinkLabel* makeLinkPicture(QWidget* parent, const char* name, QPoint position,
                            const QPixmap& picture, const QString& accessibleName)
@@ -46,8 +32,8 @@ LinkLabel* makeLinkPicture(QWidget* parent, const char* name, QPoint position,
 
 QLabel* makeCentredLine(QWidget* parent, const char* name, int top, const QString& text)
 {
-    auto* label = makeLabel<QLabel>(parent, name, text, parent->font(), Qt::black);
-    label->setGeometry(0, top, parent->width(), 16);
+    auto* label = makeLabel(parent, name, text, {0, top}, parent->font());
+    label->resize(parent->width(), 16);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;
 }
@@ -60,7 +46,7 @@ AboutBox::AboutBox(QWidget* parent)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Über..."));
     setFixedSize(249, 393);
-    setBackground(this, kWindowColour);
+    setBackground(this, kDialogColour);
     setColour(this, QPalette::WindowText, Qt::black);
     setFont(pixelFont(11));
 
@@ -78,19 +64,14 @@ void AboutBox::createControls()
     logoLink = makeLinkPicture(this, "Image1", {25, 16}, productLogo(),
                                QStringLiteral("Webseite ") + update::websiteHost());
 
-    productTitle = makeLabel<QLabel>(this, "Label1", QStringLiteral("Steuer-/Quintaro 2021"),
-                                     pixelFont(16), kNavy);
-    productTitle->setGeometry(0, 87, 249, 18);
+    productTitle = makeLabel(this, "Label1", QStringLiteral("Steuer-/Quintaro 2021"), {0, 87},
+                             pixelFont(16), kNavy);
+    productTitle->resize(249, 18);
     productTitle->setAlignment(Qt::AlignCenter);
 
-    versionCaption = makeLabel<QLabel>(this, "LabelRelease", QStringLiteral("Version"),
-                                       pixelFont(12), Qt::black);
-    versionCaption->move(66, 118);
-    versionCaption->adjustSize();
-    version =
-        makeLabel<QLabel>(this, "LabelVersion", QStringLiteral("RelNo"), pixelFont(12), Qt::black);
-    version->move(114, 118);
-    version->adjustSize();
+    versionCaption =
+        makeLabel(this, "LabelRelease", QStringLiteral("Version"), {66, 118}, pixelFont(12));
+    version = makeLabel(this, "LabelVersion", QStringLiteral("RelNo"), {114, 118}, pixelFont(12));
 
     description =
         makeCentredLine(this, "Label2", 142, QStringLiteral("Kfz-Steuer- und CO2-Rechner"));
@@ -102,16 +83,17 @@ void AboutBox::createControls()
 
     QFont linkFont = pixelFont(12);
     linkFont.setUnderline(true);
-    websiteLink = makeLabel<LinkLabel>(this, "Label5", update::websiteHost(), linkFont, Qt::blue);
-    websiteLink->setGeometry(8, 198, 233, 15);
+    websiteLink =
+        makeLabel<LinkLabel>(this, "Label5", update::websiteHost(), {8, 198}, linkFont, Qt::blue);
+    websiteLink->resize(233, 15);
     websiteLink->setAlignment(Qt::AlignCenter);
     websiteLink->setCursor(Qt::PointingHandCursor);
 
-    donationAppeal = makeLabel<QLabel>(
-        this, "Label8",
-        QStringLiteral("Mit jeder Spende unterstützen Sie zukünftige Entwicklungen"), pixelFont(12),
-        Qt::black);
-    donationAppeal->setGeometry(18, 222, 209, 39);
+    donationAppeal =
+        makeLabel(this, "Label8",
+                  QStringLiteral("Mit jeder Spende unterstützen Sie zukünftige Entwicklungen"),
+                  {18, 222}, pixelFont(12));
+    donationAppeal->resize(209, 39);
     donationAppeal->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     donationAppeal->setWordWrap(true);
 

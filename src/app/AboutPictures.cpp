@@ -11,9 +11,6 @@ namespace zorvik {
 
 namespace {
 
-const QColor kMaroon(128, 0, 0);
-const QColor kNavy(0, 0, 128);
-
 void drawHeart(QPainter& p, QPointF centre, qreal size, const QColor& colour)
 {
     QPainterPath heart;

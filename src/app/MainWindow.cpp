@@ -15,8 +15,6 @@ namespace zorvik {
 
 namespace {
 
-const QColor kWindowColour(235, 233, 226);
-
 // Fields that empty or calculate on entry do so only when the user moves into them, not when the
 // focus comes back after a menu, a dialog or another window: that would lose what was typed.
 bool userMovedInto(const QEvent* event)
@@ -43,7 +41,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Steuer/Quintaro '21"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(367, 469);
-    setBackground(this, kWindowColour);
+    setBackground(this, kMainWindowColour);
     setFont(pixelFont(11));
 
     createControls();

@@ -6,6 +6,7 @@
 #include "Glyphs.h"
 #include "UpperCaseValidator.h"
 #include "VehicleLists.h"
+#include "WholeEntryList.h"
 #include "WindowLook.h"
 
 #include <QCheckBox>
@@ -20,19 +21,6 @@
 namespace zorvik {
 
 namespace {
-
-const QColor kComputedFieldColour(233, 233, 233);
-const QColor kNavy(0, 0, 128);
-const QColor kMaroon(128, 0, 0);
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint position)
-{
-    auto* label = named(new QLabel(text, parent), name);
-    label->setFont(pixelFont(11));
-    label->move(position);
-    label->adjustSize();
-    return label;
-}
 
 enum class Digits { Any, Only };
 
@@ -66,7 +54,7 @@ enum class ListText { WindowSize, Large };
 QComboBox* makeList(QWidget* parent, const char* name, QRect geometry, const QStringList& items,
                     ListText text = ListText::Large)
 {
-    auto* list = named(new QComboBox(parent), name);
+    auto* list = named(new WholeEntryList(parent), name);
     list->addItems(items);
     list->setGeometry(geometry);
     if (text == ListText::Large)
@@ -135,7 +123,7 @@ void MainWindow::createControls()
 
     registrationCaption = makeLabel(this, "Label2", captions.registration, {190, 56});
     registrationMonthList =
-        makeList(this, "EditMonat", {188, 71, 80, 21}, monthNames(), ListText::WindowSize);
+        makeList(this, "EditMonat", {188, 71, 81, 21}, monthNames(), ListText::WindowSize);
     registrationYear = makeEdit(this, "EditJahr", {272, 71, 39, 21}, Digits::Only, Qt::black);
     registrationYear->setMaxLength(4);
     registrationYear->setAlignment(Qt::AlignCenter);
@@ -151,9 +139,8 @@ void MainWindow::createControls()
     fuelTypeCaption = makeLabel(this, "Label7", captions.fuelType, {190, 142});
     fuelType = makeList(this, "ComboBox1", {190, 157, 121, 24}, fuelTypeNames());
 
-    const QColor windowText = palette().color(QPalette::WindowText);
     displacementCaption = makeLabel(this, "LabelHubraum", captions.displacement, {46, 192});
-    displacement = makeEdit(this, "EditCcm", {45, 207, 121, 21}, Digits::Only, windowText);
+    displacement = makeEdit(this, "EditCcm", {45, 207, 121, 21}, Digits::Only, Qt::black);
     displacement->setMaxLength(5);
     displacement->setText(QStringLiteral("0"));
     displacement->installEventFilter(this);
@@ -164,7 +151,7 @@ void MainWindow::createControls()
     mileageUnit = makeLabel(this, "Label5", QStringLiteral("Km"), {315, 210});
 
     weightCaption = makeLabel(this, "LabelGewicht", captions.weight, {46, 238});
-    weight = makeEdit(this, "EditGewicht", {45, 253, 121, 21}, Digits::Only, windowText);
+    weight = makeEdit(this, "EditGewicht", {45, 253, 121, 21}, Digits::Only, Qt::black);
     weight->setMaxLength(5);
     weight->setText(QStringLiteral("0"));
     weight->installEventFilter(this);

@@ -5,10 +5,10 @@
 #include "GermanQtTranslations.h"
 #include "MainWindow.h"
 #include "PrintModuleDialog.h"
+#include "ProgramLook.h"
 #include "UnitConverterWindow.h"
 #include "UpdateDialog.h"
 #include "UpdateServicesLoader.h"
-#include "WindowLook.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -46,9 +46,9 @@ zorvik::UpdateDialog* makeUpdateDialog(zorvik::MainWindow* owner)
 
 int main(int argc, char** argv)
 {
+    zorvik::declineDesktopLook();
     zorvik::ErrorHandlingApplication app(argc, argv);
-    // Menus and message boxes too use the one installed family; no other family is looked up.
-    QApplication::setFont(zorvik::pixelFont(11));
+    zorvik::applyProgramLook();
     // The desktop matches the windows to the menu entry of that name (on X11 by the window class,
     // which is the program's name, as the entry's StartupWMClass says).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zorvik::build::kAppId));

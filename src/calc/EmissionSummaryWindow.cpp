@@ -12,8 +12,6 @@ namespace zorvik {
 
 namespace {
 
-const QColor kCircleColour(113, 0, 56);
-
 // A circle outline without fill, as large as its widget allows and centred in it.
 class CircleShape final : public QWidget {
 public:
@@ -24,7 +22,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen(kCircleColour);
+        QPen pen(kWine);
         pen.setWidth(3);
         painter.setPen(pen);
         const qreal diameter = std::min(width(), height()) - 3.0;
@@ -33,17 +31,6 @@ protected:
         painter.drawEllipse(circle);
     }
 };
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint position,
-                  int pixelSize, const QColor& colour)
-{
-    auto* label = named(new QLabel(text, parent), name);
-    label->setFont(pixelFont(pixelSize));
-    setColour(label, QPalette::WindowText, colour);
-    label->move(position);
-    label->adjustSize();
-    return label;
-}
 
 } // namespace
 
@@ -54,7 +41,7 @@ EmissionSummaryWindow::EmissionSummaryWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("CO2-Emissionen"));
     setModal(false);
     setFixedSize(349, 500);
-    setBackground(this, QColor(239, 238, 233));
+    setBackground(this, kDialogColour);
     setFont(pixelFont(11));
 
     auto* circle = new CircleShape(this);
@@ -62,18 +49,21 @@ EmissionSummaryWindow::EmissionSummaryWindow(QWidget* parent)
     circle->setGeometry(rect());
     circle->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    makeLabel(this, "Label1", QStringLiteral("nach 10.000Km"), {10, 12}, 13, Qt::black);
-    makeLabel(this, "Label2", QStringLiteral("nach 50.000Km"), {125, 12}, 13, Qt::black);
-    makeLabel(this, "Label3", QStringLiteral("nach 100.000Km"), {238, 12}, 13, Qt::black);
-    const QColor maroon(128, 0, 0);
-    m_afterDistances = {makeLabel(this, "Em1", QStringLiteral("1.0t"), {30, 34}, 16, maroon),
-                        makeLabel(this, "Em2", QStringLiteral("1.0t"), {150, 34}, 16, maroon),
-                        makeLabel(this, "Em3", QStringLiteral("1.0t"), {262, 34}, 16, maroon)};
+    const QFont captionFont = pixelFont(13);
+    makeLabel(this, "Label1", QStringLiteral("nach 10.000Km"), {10, 12}, captionFont);
+    makeLabel(this, "Label2", QStringLiteral("nach 50.000Km"), {125, 12}, captionFont);
+    makeLabel(this, "Label3", QStringLiteral("nach 100.000Km"), {238, 12}, captionFont);
+    const QFont amountFont = pixelFont(16);
+    m_afterDistances = {
+        makeLabel(this, "Em1", QStringLiteral("1.0t"), {30, 34}, amountFont, kMaroon),
+        makeLabel(this, "Em2", QStringLiteral("1.0t"), {150, 34}, amountFont, kMaroon),
+        makeLabel(this, "Em3", QStringLiteral("1.0t"), {262, 34}, amountFont, kMaroon)};
 
-    m_co2PerKm = makeLabel(this, "LabelCo", QStringLiteral("199,0"), {74, 200}, 67, kCircleColour);
+    m_co2PerKm =
+        makeLabel(this, "LabelCo", QStringLiteral("199,0"), {74, 200}, pixelFont(67), kWine);
     m_co2PerKm->setFixedSize(198, 90);
     m_co2PerKm->setAlignment(Qt::AlignCenter);
-    makeLabel(this, "LabelBezeich", QStringLiteral("g/Km"), {146, 432}, 19, Qt::black);
+    makeLabel(this, "LabelBezeich", QStringLiteral("g/Km"), {146, 432}, pixelFont(19));
 
     auto* closeButton = new QPushButton(QStringLiteral("Schliessen"), this);
     closeButton->setObjectName(QStringLiteral("Button1"));

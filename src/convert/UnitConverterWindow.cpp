@@ -18,9 +18,6 @@ using convert::Field;
 
 namespace {
 
-const QColor kWindowColour(239, 238, 233);
-const QColor kMaroon(128, 0, 0);
-
 // An edit with its caption above it; the caption also names the field for assistive tools.
 QLineEdit* makeLabelledEdit(QWidget* parent, const char* name, QPoint position,
                             const QString& caption, const QString& hint)
@@ -32,11 +29,8 @@ QLineEdit* makeLabelledEdit(QWidget* parent, const char* name, QPoint position,
     edit->setAccessibleName(caption);
     edit->setAccessibleDescription(hint);
 
-    auto* label = new QLabel(caption, parent);
+    auto* label = makeLabel(parent, "", caption, position);
     label->setObjectName(QLatin1String(name) + QStringLiteral("Label"));
-    label->setFont(pixelFont(11));
-    setColour(label, QPalette::WindowText, Qt::black);
-    label->adjustSize();
     label->move(position.x(), position.y() - label->height() - 3);
     label->setBuddy(edit);
     return edit;
@@ -73,7 +67,7 @@ UnitConverterWindow::UnitConverterWindow(QWidget* parent)
     setObjectName(QStringLiteral("FormUmrech"));
     setWindowTitle(QStringLiteral("Umrechnen"));
     setFixedSize(257, 294);
-    setBackground(this, kWindowColour);
+    setBackground(this, kDialogColour);
 
     createControls();
     connectHandlers();

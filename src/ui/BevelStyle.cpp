@@ -1,5 +1,7 @@
 #include "BevelStyle.h"
 
+#include "ProgramLook.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
@@ -12,23 +14,37 @@ namespace {
 const QColor kShadow(0xa0, 0xa0, 0xa0);
 const QColor kLight(Qt::white);
 
+void drawBevel(QPainter* painter, const QRect& area)
+{
+    painter->setPen(kShadow);
+    painter->drawLine(area.topLeft(), area.topRight());
+    painter->drawLine(area.topLeft(), area.bottomLeft());
+    painter->setPen(kLight);
+    painter->drawLine(area.bottomLeft() + QPoint(1, 0), area.bottomRight());
+    painter->drawLine(area.topRight() + QPoint(0, 1), area.bottomRight());
+}
+
 class BevelStyle final : public QProxyStyle {
 public:
+    // On the program's style, whatever the desktop's style is.
+    BevelStyle()
+        : QProxyStyle(makeProgramStyle())
+    {}
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
-        if (element != PE_PanelLineEdit) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        switch (element) {
+        case PE_PanelLineEdit:
+            painter->fillRect(option->rect, option->palette.base());
+            drawBevel(painter, option->rect);
             return;
+        case PE_Frame: // the frame of a text box
+            drawBevel(painter, option->rect);
+            return;
+        default:
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
         }
-        const QRect area = option->rect;
-        painter->fillRect(area, option->palette.base());
-        painter->setPen(kShadow);
-        painter->drawLine(area.topLeft(), area.topRight());
-        painter->drawLine(area.topLeft(), area.bottomLeft());
-        painter->setPen(kLight);
-        painter->drawLine(area.bottomLeft() + QPoint(1, 0), area.bottomRight());
-        painter->drawLine(area.topRight() + QPoint(0, 1), area.bottomRight());
     }
 
     QRect subElementRect(SubElement element, const QStyleOption* option,

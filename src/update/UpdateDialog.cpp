@@ -2,6 +2,7 @@
 
 #include "WindowLook.h"
 
+#include "BevelStyle.h"
 #include "Clock.h"
 #include "DateText.h"
 #include "ErrorHandlingApplication.h"
@@ -36,7 +37,6 @@ using namespace update::texts;
 
 namespace {
 
-const QColor kDialogColour(216, 216, 216);
 const QColor kProgressStart(191, 255, 223);
 const QColor kProgressEnd(0, 48, 78);
 constexpr int kProgressSteps = 20;
@@ -72,7 +72,7 @@ UpdateDialog::UpdateDialog(std::shared_ptr<update::UpdateServices> services, QWi
     setAccessibleName(QStringLiteral("Updates"));
     setModal(true);
     setFixedSize(494, 307);
-    setBackground(this, kDialogColour);
+    setBackground(this, kUpdateDialogColour);
     setFont(pixelFont(11));
     createControls();
 
@@ -99,10 +99,10 @@ void UpdateDialog::createControls()
     information->setReadOnly(true);
     information->setAccessibleName(QStringLiteral("Updateinformationen"));
     information->setFont(pixelFont(13));
+    setColour(information, QPalette::Base, Qt::white);
+    setColour(information, QPalette::Text, Qt::black);
     // A soft lowered bevel in place of a border.
-    information->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; "
-                                              "border: 1px solid; border-color: #a0a0a0 #ffffff "
-                                              "#ffffff #a0a0a0; }"));
+    information->setStyle(bevelStyle());
 
     progressTrack = named(new GradientFill(Qt::white, QColor(154, 154, 154), this), "HeaderPanel1");
     progressTrack->setGeometry(18, 208, 461, 18);
@@ -123,7 +123,7 @@ void UpdateDialog::createControls()
     QFont linkFont = pixelFont(13);
     linkFont.setUnderline(true);
     websiteLink->setFont(linkFont);
-    setTextColour(websiteLink, QColor(0, 0, 128));
+    setTextColour(websiteLink, kNavy);
 }
 
 void UpdateDialog::showEvent(QShowEvent* event)

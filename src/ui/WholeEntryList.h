@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace zorvik {
+
+// A drop-down list whose open list is as wide as its longest entry, however narrow the closed
+// field is: the window's layout leaves some lists less room than their longest captions need.
+class WholeEntryList : public QComboBox {
+    Q_OBJECT
+
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override;
+};
+
+} // namespace zorvik
