@@ -1,6 +1,6 @@
 #include "VehicleTax.h"
 
-#include "BetterOfTest.h"
+#include "BetterOfRule.h"
 #include "BlankText.h"
 #include "Co2Tax.h"
 #include "DisplacementTax.h"

@@ -1,43 +1,11 @@
 #include "VehicleTax.h"
 #include "TestMain.h"
+#include "VehicleTaxInputs.h"
 
 #include <QTest>
 
 using namespace zorvik;
-
-Q_DECLARE_METATYPE(zorvik::VehicleTaxInput)
-
-namespace {
-
-VehicleTaxInput car(FuelType fuel, int norm, int month, const char* year, const char* ccm,
-                    const char* co2, const char* weight = "")
-{
-    VehicleTaxInput input;
-    input.fuelType = fuel;
-    input.emissionNorm = norm;
-    input.registrationMonth = month;
-    input.year = QString::fromUtf8(year);
-    input.displacementCcm = QString::fromUtf8(ccm);
-    input.co2GramsPerKm = QString::fromUtf8(co2);
-    input.weightKg = QString::fromUtf8(weight);
-    return input;
-}
-
-VehicleTaxInput electric(const char* weight)
-{
-    return car(Elektro, 5, 1, "2022", "0", "0", weight);
-}
-
-constexpr int kEuro1 = Euro1, kEuro2 = Euro2, kEuro4 = Euro4, kEuro6 = Euro6;
-
-// The last line of every explanation.
-QString payable(int euros)
-{
-    return QStringLiteral("\nZu zahlen (auf volle Euro abgerundet, § 11 Abs. 5 KraftStG): %1 €")
-        .arg(euros);
-}
-
-} // namespace
+using namespace zorvik::testing;
 
 class VehicleTaxTest : public QObject {
     Q_OBJECT
@@ -54,9 +22,7 @@ private Q_SLOTS:
 
 void VehicleTaxTest::amounts_data()
 {
-    QTest::addColumn<VehicleTaxInput>("input");
-    QTest::addColumn<QString>("withoutCents");
-    QTest::addColumn<QString>("withCents");
+    addAmountColumns();
 
     // Worked examples.
     QTest::newRow("Benzin 2015 linear CO2")
@@ -86,9 +52,6 @@ void VehicleTaxTest::amounts_data()
                                         << "247,04";
     QTest::newRow("Benzin Euro 1 1990") << car(Benzin, kEuro1, 1, "1990", "1300", "999") << "196,-"
                                         << "196,69";
-    // June 2009 takes the lower of both: 14 × 2,00 € + 30 g × 2,00 € below 14 × 6,75 €.
-    QTest::newRow("Autogas June 2009") << car(Autogas, kEuro4, 6, "2009", "1400", "150") << "88,-"
-                                       << "88,00";
     QTest::newRow("Autogas July 2009") << car(Autogas, kEuro4, 7, "2009", "1400", "150") << "88,-"
                                        << "88,00";
     QTest::newRow("Benzin 2012 threshold 110")
@@ -100,19 +63,6 @@ void VehicleTaxTest::amounts_data()
     QTest::newRow("Benzin 2021 decimal CO2")
         << car(Benzin, kEuro1, 1, "2021", "1000", "115,5") << "61,-"
         << "61,10";
-    QTest::newRow("Elektro 1800 kg") << electric("1800") << "50,-"
-                                     << "50,00";
-    QTest::newRow("Elektro 2000 kg one rate") << electric("2000") << "56,-"
-                                              << "56,00";
-    QTest::newRow("Elektro 2001 kg second slice rate") << electric("2001") << "62,-"
-                                                       << "62,00";
-    QTest::newRow("Elektro 2500 kg") << electric("2500") << "74,-"
-                                     << "74,00";
-    QTest::newRow("Elektro 3000 kg") << electric("3000") << "86,-"
-                                     << "86,00";
-    QTest::newRow("Elektro 3500 kg three rates") << electric("3500") << "105,-"
-                                                 << "105,00";
-
     // Started 100 ccm count in full.
     QTest::newRow("1549 ccm is 16 units") << car(Benzin, kEuro6, 1, "2015", "1549", "95") << "32,-"
                                           << "32,00";
@@ -156,61 +106,6 @@ void VehicleTaxTest::amounts_data()
         << car(Benzin, kEuro6, 1, "2015", "1598", "130", "x") << "102,-"
         << "102,00";
 
-    QTest::newRow("Elektro weight blank") << electric("  ") << "0,-"
-                                          << "0,00";
-    QTest::newRow("Elektro weight 0") << electric("0") << "0,-"
-                                      << "0,00";
-    QTest::newRow("Elektro 1 kg") << electric("1") << "5,-"
-                                  << "5,00";
-
-    // Over 3500 kg the lower rates of § 9 (1) Nr. 4 a, at most 556 €, halved.
-    QTest::newRow("Elektro 3501 kg heavy rates") << electric("3501") << "60,-"
-                                                 << "60,00";
-    QTest::newRow("Elektro 4000 kg") << electric("4000") << "67,-"
-                                     << "67,00";
-    QTest::newRow("Elektro 99999 kg at most 556 €") << electric("99999") << "278,-"
-                                                    << "278,00";
-
-    // The better-of test for first registrations from 5 November 2008 to 30 June 2009: the lower
-    // of the old rate and the CO2 rate (threshold 120 g/km). November counts from the 5th.
-    struct Month {
-        const char* name;
-        int month;
-        const char* year;
-    };
-    const Month months[] = {{"October 2008", 10, "2008"},
-                            {"November 2008", 11, "2008"},
-                            {"December 2008", 12, "2008"},
-                            {"June 2009", 6, "2009"},
-                            {"July 2009", 7, "2009"}};
-    for (const Month& month : months) {
-        const bool oldRateOnly = month.month == 10;
-        // 20 × 15,44 € against 20 × 9,50 € + 30 g × 2,00 €.
-        QTest::addRow("Diesel %s", month.name)
-            << car(Diesel, kEuro4, month.month, month.year, "1968", "150")
-            << (oldRateOnly ? "308,-" : "250,-") << (oldRateOnly ? "308,80" : "250,00");
-        // 16 × 6,75 € against 16 × 2,00 € + 30 g × 2,00 €.
-        QTest::addRow("Benzin %s", month.name)
-            << car(Benzin, kEuro4, month.month, month.year, "1598", "150")
-            << (oldRateOnly ? "108,-" : "92,-") << (oldRateOnly ? "108,00" : "92,00");
-        // 14 × 6,75 € against 14 × 2,00 € + 30 g × 2,00 €.
-        QTest::addRow("Autogas %s", month.name)
-            << car(Autogas, kEuro4, month.month, month.year, "1400", "150")
-            << (oldRateOnly ? "94,-" : "88,-") << (oldRateOnly ? "94,50" : "88,00");
-    }
-    QTest::newRow("Diesel December 2008 1896 ccm 140 g")
-        << car(Diesel, kEuro4, 12, "2008", "1896", "140") << "220,-"
-        << "220,50";
-    QTest::newRow("old rate lower, May 2009")
-        << car(Benzin, kEuro4, 5, "2009", "1000", "200") << "67,-"
-        << "67,50";
-    QTest::newRow("both equal, January 2009")
-        << car(Benzin, kEuro4, 1, "2009", "1000", "143,75") << "67,-"
-        << "67,50";
-    QTest::newRow("CO2 blank in the better-of months: old rate")
-        << car(Diesel, kEuro4, 3, "2009", "1968", " ") << "308,-"
-        << "308,80";
-
     // Cars without a Euro class, § 9 (1) Nr. 2 a dd and ee.
     QTest::newRow("Benzin Euro 0 ohne Ozon-Fahrverbot")
         << car(Benzin, Euro0WithoutOzoneBan, 1, "1990", "1300", "999") << "273,-"
@@ -231,16 +126,7 @@ void VehicleTaxTest::amounts_data()
 
 void VehicleTaxTest::amounts()
 {
-    QFETCH(VehicleTaxInput, input);
-    QFETCH(QString, withoutCents);
-    QFETCH(QString, withCents);
-
-    const Expected<VehicleTax> result = computeVehicleTax(input);
-    QVERIFY(result.hasValue());
-    QCOMPARE(formatVehicleTax(result->cents, true), withoutCents);
-    QCOMPARE(formatVehicleTax(result->cents, false), withCents);
-    // What is paid closes every explanation.
-    QVERIFY(result->explanation.endsWith(payable(static_cast<int>(result->cents / 100))));
+    checkAmountRow();
 }
 
 void VehicleTaxTest::failures_data()
@@ -304,8 +190,7 @@ void VehicleTaxTest::failures()
 
 void VehicleTaxTest::explanations_data()
 {
-    QTest::addColumn<VehicleTaxInput>("input");
-    QTest::addColumn<QString>("explanation");
+    addExplanationColumns();
 
     // The rate used, the calculation, for an electric car the end of its exemption, and what is
     // paid.
@@ -340,111 +225,17 @@ void VehicleTaxTest::explanations_data()
                           "21,07 € je angefangene 100 ccm\n"
                           "14 × 21,07 € (Hubraum) = 294,98 €") +
                payable(294);
-    const QString betterOf = QStringLiteral(
-        ", Erstzulassung 5. November 2008 bis 30. Juni 2009: die niedrigere Steuer nach Hubraum "
-        "oder nach CO2 (§ 18 Abs. 4a KraftStG)\n");
-    // Diesel, Euro 4, 1968 ccm, 150 g/km.
-    const QString dieselBothWays =
-        QStringLiteral("Diesel, Euro 4") + betterOf +
-        QStringLiteral("Nach Hubraum: 15,44 € je angefangene 100 ccm; 20 × 15,44 € (Hubraum) = "
-                       "308,80 €\n"
-                       "Nach CO2: 9,50 € je angefangene 100 ccm, 2,00 € je g/km CO2 über 120 g/km; "
-                       "20 × 9,50 € (Hubraum) + 30 g × 2,00 € (CO2) = 250,00 €\n"
-                       "Es gilt die niedrigere Steuer nach CO2: 250,00 €");
-    QTest::newRow("better of, CO2 lower")
-        << car(Diesel, kEuro4, 6, "2009", "1968", "150") << dieselBothWays + payable(250);
-    QTest::newRow("better of, old rate lower")
-        << car(Benzin, kEuro4, 12, "2008", "1000", "200")
-        << QStringLiteral("Benzin, Euro 4") + betterOf +
-               QStringLiteral("Nach Hubraum: 6,75 € je angefangene 100 ccm; 10 × 6,75 € "
-                              "(Hubraum) = 67,50 €\n"
-                              "Nach CO2: 2,00 € je angefangene 100 ccm, 2,00 € je g/km CO2 über "
-                              "120 g/km; 10 × 2,00 € (Hubraum) + 80 g × 2,00 € (CO2) = 180,00 €\n"
-                              "Es gilt die niedrigere Steuer nach Hubraum: 67,50 €") +
-               payable(67);
-    QTest::newRow("better of, November 2008: the day decides")
-        << car(Diesel, kEuro4, 11, "2008", "1968", "150")
-        << dieselBothWays +
-               QStringLiteral(
-                   "\nBei Erstzulassung im November 2008 entscheidet der Tag: Der Betrag "
-                   "gilt ab dem 5. November; bei Erstzulassung vom 1. bis 4. November "
-                   "gilt allein die Steuer nach Hubraum (§ 9 Abs. 1 Nr. 2 a KraftStG): "
-                   "308,80 €.") +
-               payable(250);
-    QTest::newRow("better of, both equal")
-        << car(Benzin, kEuro4, 1, "2009", "1000", "143,75")
-        << QStringLiteral("Benzin, Euro 4") + betterOf +
-               QStringLiteral("Nach Hubraum: 6,75 € je angefangene 100 ccm; 10 × 6,75 € "
-                              "(Hubraum) = 67,50 €\n"
-                              "Nach CO2: 2,00 € je angefangene 100 ccm, 2,00 € je g/km CO2 über "
-                              "120 g/km; 10 × 2,00 € (Hubraum) + 23,75 g × 2,00 € (CO2) = 67,50 €\n"
-                              "Beide Steuern sind gleich hoch: 67,50 €") +
-               payable(67);
-    QTest::newRow("better of without CO2")
-        << car(Autogas, kEuro4, 11, "2008", "1400", "")
-        << QStringLiteral("Autogas, Euro 4, Erstzulassung vor Juli 2009: 6,75 € je angefangene "
-                          "100 ccm\n"
-                          "14 × 6,75 € (Hubraum) = 94,50 €\n"
-                          "Ohne CO2-Wert gilt die Steuer nach Hubraum. Der CO2-Wert aus der "
-                          "Zulassungsbescheinigung (Feld V.7) kann sie senken: Bei Erstzulassung "
-                          "vom 5. November 2008 bis 30. Juni 2009 gilt die niedrigere Steuer nach "
-                          "Hubraum oder nach CO2 (§ 18 Abs. 4a KraftStG).") +
-               payable(94);
     QTest::newRow("displacement 0")
         << car(Benzin, kEuro6, 1, "2015", "0", "130")
         << QStringLiteral("Benzin, Erstzulassung Juli 2009 bis 2020: 2,00 € je angefangene 100 "
                           "ccm, 2,00 € je g/km CO2 über 95 g/km\n"
                           "Hubraum 0 ccm = 0,00 €") +
                payable(0);
-    const QString electricRates = QStringLiteral(
-        "Elektro, je angefangene 200 kg: 11,25 € bis 2000 kg, 12,02 € bis 3000 kg, 12,78 € "
-        "darüber; halbiert\n");
-    const QString exemptionEnd = QStringLiteral(
-        "\nSteuerbefreiung bis zum Tag vor dem zehnten Jahrestag der Erstzulassung im Januar 2032");
-    QTest::newRow("Elektro slices")
-        << electric("3500")
-        << electricRates +
-               QStringLiteral("Je angefangene 200 kg: 10 × 11,25 € + 5 × 12,02 € + 3 × 12,78 € = "
-                              "210,94 €, halbiert und auf volle Euro abgerundet = 105,00 €") +
-               exemptionEnd + payable(105);
-    QTest::newRow("Elektro without weight, first registered 2027")
-        << car(Elektro, kEuro6, 3, "2027", "0", "0", "")
-        << electricRates +
-               QStringLiteral("Gesamtgewicht 0 kg = 0,00 €\n"
-                              "Steuerbefreiung bis zum 31. Dezember 2035") +
-               payable(0);
-    QTest::newRow("Elektro over 3500 kg")
-        << electric("4000")
-        << QStringLiteral("Elektro über 3500 kg, je angefangene 200 kg: 6,42 € bis 2000 kg, "
-                          "6,88 € bis 3000 kg, 7,31 € bis 4000 kg, höchstens 556,00 €; halbiert\n"
-                          "Je angefangene 200 kg: 10 × 6,42 € + 5 × 6,88 € + 5 × 7,31 € = "
-                          "135,15 €, halbiert und auf volle Euro abgerundet = 67,00 €") +
-               exemptionEnd + payable(67);
-    QTest::newRow("Elektro at most 556 €")
-        << electric("12500")
-        << QStringLiteral(
-               "Elektro über 3500 kg, je angefangene 200 kg: 6,42 € bis 2000 kg, 6,88 € bis "
-               "3000 kg, 7,31 € bis 4000 kg, 7,75 € bis 5000 kg, 8,18 € bis 6000 kg, 8,62 € bis "
-               "7000 kg, 9,36 € bis 8000 kg, 10,07 € bis 9000 kg, 10,97 € bis 10000 kg, 11,84 € "
-               "bis 11000 kg, 13,01 € bis 12000 kg, 14,32 € darüber, höchstens 556,00 €; "
-               "halbiert\n"
-               "Je angefangene 200 kg: 10 × 6,42 € + 5 × 6,88 € + 5 × 7,31 € + 5 × 7,75 € + "
-               "5 × 8,18 € + 5 × 8,62 € + 5 × 9,36 € + 5 × 10,07 € + 5 × 10,97 € + 5 × 11,84 € + "
-               "5 × 13,01 € + 3 × 14,32 € = 577,11 €, höchstens 556,00 €, halbiert und auf volle "
-               "Euro abgerundet = 278,00 €") +
-               exemptionEnd + payable(278);
 }
 
 void VehicleTaxTest::explanations()
 {
-    QFETCH(VehicleTaxInput, input);
-    QFETCH(QString, explanation);
-
-    const Expected<VehicleTax> result = computeVehicleTax(input);
-    QVERIFY(result.hasValue());
-    QCOMPARE(result->explanation, explanation);
-    // Only an electric car brings its exemption along, for the note after the amount.
-    QCOMPARE(result->exemption.has_value(), input.fuelType == Elektro);
+    checkExplanationRow();
 }
 
 void VehicleTaxTest::otherLocale()

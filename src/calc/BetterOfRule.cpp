@@ -1,4 +1,4 @@
-#include "BetterOfTest.h"
+#include "BetterOfRule.h"
 
 #include <algorithm>
 
