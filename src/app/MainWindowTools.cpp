@@ -18,7 +18,7 @@ void MainWindow::connectToolHandlers()
 
 void MainWindow::openUnitConverter()
 {
-    if (UnitConverterWindow* converter = m_windows.converter.get())
+    if (convert::UnitConverterWindow* converter = m_windows.converter.get())
         converter->exec();
 }
 
@@ -28,7 +28,7 @@ void MainWindow::openAboutBox()
     if (!box)
         return;
     // Read afresh at every opening: the box shows the version of the file that is running.
-    box->setVersion(GetProgramVersion());
+    box->setVersion(programVersion());
     box->exec();
 }
 

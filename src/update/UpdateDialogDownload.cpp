@@ -14,9 +14,9 @@
 #include <QDir>
 #include <QToolButton>
 
-namespace zorvik {
+namespace zorvik::update {
 
-using namespace update::texts;
+using namespace texts;
 
 void UpdateDialog::downloadSetup()
 {
@@ -35,7 +35,7 @@ void UpdateDialog::downloadSetup()
 void UpdateDialog::downloadInto(const QString& folder)
 {
     const QString targetPath = QDir(folder).filePath(setupFileName);
-    const Expected<update::DownloadReport> report = downloadFile(downloadUrl, targetPath);
+    const Expected<DownloadReport> report = downloadFile(downloadUrl, targetPath);
     if (!report) {
         showUserError(report.error());
         return;
@@ -54,35 +54,33 @@ void UpdateDialog::downloadInto(const QString& folder)
         addInfoLine(kKeptFile + QDir::toNativeSeparators(targetPath));
 }
 
-Expected<update::DownloadReport> UpdateDialog::downloadFile(const QString& address,
-                                                            const QString& targetPath)
+Expected<DownloadReport> UpdateDialog::downloadFile(const QString& address,
+                                                    const QString& targetPath)
 {
     downloading = true;
     cancelButton->setText(kStopCaption);
     abortRequested = false;
-    update::SetupDownload download(*m_services, address, targetPath, programTitle());
+    SetupDownload download(*m_services, address, targetPath, programTitle());
     download.onProgress = [this](int percent) { setProgress(percent); };
     m_download = &download;
-    const Expected<update::SetupDownload::Result> result = download.run();
+    const Expected<SetupDownload::Result> result = download.run();
     m_download = nullptr;
     downloading = false;
     cancelButton->setText(kCloseCaption);
     if (!result)
         return result.error();
-    return update::downloadReport(*result, abortRequested, download.size(),
-                                  download.elapsedMilliseconds());
+    return downloadReport(*result, abortRequested, download.size(), download.elapsedMilliseconds());
 }
 
 bool UpdateDialog::runSetup(const QString& path)
 {
-    const update::ReleaseVersions versions{m_offeredVersion, localVersion};
-    const update::SetupLaunch launch =
-        update::launchSetup(path, setupSigningKey, versions, *m_services);
-    if (launch == update::SetupLaunch::SignatureNotConfirmed)
+    const ReleaseVersions versions{m_offeredVersion, localVersion};
+    const SetupLaunch launch = launchSetup(path, setupSigningKey, versions, *m_services);
+    if (launch == SetupLaunch::SignatureNotConfirmed)
         addInfoLine(kSignatureNotConfirmed);
-    if (launch == update::SetupLaunch::VersionRefused)
-        addInfoLine(update::checkSignedVersion(update::signatureOf(path), versions).refusal);
-    return launch == update::SetupLaunch::Started;
+    if (launch == SetupLaunch::VersionRefused)
+        addInfoLine(checkSignedVersion(signatureOf(path), versions).refusal);
+    return launch == SetupLaunch::Started;
 }
 
-} // namespace zorvik
+} // namespace zorvik::update

@@ -18,6 +18,7 @@
 using namespace zorvik;
 using testing::control;
 using testing::retype;
+using zorvik::convert::UnitConverterWindow;
 
 namespace {
 
@@ -104,7 +105,7 @@ void MainWindowToolsTest::aboutBoxShowsTheRunningProgramsVersionAtEveryOpening()
             control<QLabel>(m_about, "LabelVersion")->setText(QStringLiteral("RelNo"));
         });
         QCOMPARE(modal, m_about);
-        QCOMPARE(version, GetProgramVersion());
+        QCOMPARE(version, programVersion());
     }
 }
 

@@ -67,13 +67,13 @@ int main(int argc, char** argv)
     zorvik::OnlineState::setOverride(true);
 
     zorvik::MainWindow mainWindow;
-    zorvik::UnitConverterWindow converter;
+    zorvik::convert::UnitConverterWindow converter;
     zorvik::EmissionSummaryWindow summary;
     zorvik::AboutBox about;
     about.findChild<QLabel*>(QStringLiteral("LabelVersion"))
         ->setText(QString::fromLatin1(zorvik::build::kProgramVersion));
     // Its services are never asked: nothing is checked or downloaded.
-    zorvik::UpdateDialog update(
+    zorvik::update::UpdateDialog update(
         std::make_unique<zorvik::update::NetworkUpdateServices>(QStringLiteral("127.0.0.1:9")),
         nullptr);
 

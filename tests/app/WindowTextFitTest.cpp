@@ -200,7 +200,7 @@ private Q_SLOTS:
 
     void converter()
     {
-        UnitConverterWindow window;
+        convert::UnitConverterWindow window;
         show(&window);
         expectNothingCut(&window);
     }
@@ -223,7 +223,7 @@ private Q_SLOTS:
 
     void updateDialog()
     {
-        UpdateDialog dialog(
+        update::UpdateDialog dialog(
             std::make_unique<update::NetworkUpdateServices>(QStringLiteral("127.0.0.1:9")));
         show(&dialog);
         expectNothingCut(&dialog);

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using zorvik::UnitConverterWindow;
+using zorvik::convert::UnitConverterWindow;
 using zorvik::testing::control;
 using zorvik::testing::MessageRecorder;
 using zorvik::testing::retype;
