@@ -50,9 +50,9 @@ void MainWindow::openUpdateDialog()
     UpdateDialog* dialog = m_windows.update.get();
     if (!dialog)
         return;
-    dialog->localVersion = GetProgramVersion();
+    dialog->setLocalVersion(GetProgramVersion());
     // The program knows no user name, and sends nothing personal beyond what the request needs.
-    dialog->userName.clear();
+    dialog->setUserName(QString());
     dialog->exec();
 }
 

@@ -29,7 +29,7 @@ template <typename Window> zorvik::CompanionWindow<Window> madeOnFirstUse(QWidge
 zorvik::UpdateDialog* makeUpdateDialog(zorvik::MainWindow* owner)
 {
     zorvik::Expected<std::unique_ptr<zorvik::update::UpdateServices>> services =
-        zorvik::update::loadUpdateServices(owner->updateModuleFile,
+        zorvik::update::loadUpdateServices(owner->updateModulePath(),
                                            zorvik::update::updateServerHost());
     if (!services) {
         zorvik::reportUnhandledError(services.error().text());
@@ -61,7 +61,7 @@ int main(int argc, char** argv)
                               madeOnFirstUse<zorvik::EmissionSummaryWindow>(&mainWindow),
                               zorvik::CompanionWindow<zorvik::UpdateDialog>(
                                   [&mainWindow] { return makeUpdateDialog(&mainWindow); })});
-    zorvik::PrintModuleDialog printDialog([&mainWindow] { return mainWindow.printModuleFile; });
+    zorvik::PrintModuleDialog printDialog([&mainWindow] { return mainWindow.printModulePath(); });
     zorvik::PrintDialogs::setHandler(&printDialog);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

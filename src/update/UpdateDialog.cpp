@@ -137,6 +137,21 @@ void UpdateDialog::createControls()
     setTextColour(websiteLink, QColor(0, 0, 128));
 }
 
+void UpdateDialog::setLocalVersion(const QString& version)
+{
+    localVersion = version;
+}
+
+void UpdateDialog::setUserName(const QString& name)
+{
+    userName = name;
+}
+
+void UpdateDialog::trustSetupSigningKeyForTest(const QString& publicKeyBase64)
+{
+    setupSigningKey = publicKeyBase64;
+}
+
 void UpdateDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

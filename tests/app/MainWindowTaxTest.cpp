@@ -1,4 +1,5 @@
 // The vehicle tax as the main window computes and shows it.
+#include "Controls.h"
 #include "GuiTestMain.h"
 #include "MessageRecorder.h"
 #include "TaxEntryFixture.h"
@@ -11,6 +12,8 @@
 #include <QToolButton>
 
 using namespace zorvik;
+using zorvik::testing::control;
+using zorvik::testing::retype;
 using zorvik::testing::Vehicle;
 
 namespace {
@@ -115,23 +118,23 @@ void MainWindowTaxTest::vehicles()
     m_entry.enter(vehicle);
     QStringList shownBehindMessages;
     m_entry.messages->onPresent = [&](const MessageRequest&) {
-        shownBehindMessages.append(m_entry.window->taxResult->text());
+        shownBehindMessages.append(control<QLineEdit>(*m_entry.window, "Edit1")->text());
     };
 
-    QVERIFY(m_entry.window->withoutCents->isChecked());
+    QVERIFY(control<QCheckBox>(*m_entry.window, "CheckBox1")->isChecked());
     m_entry.clickTax();
-    QCOMPARE(m_entry.window->taxResult->text(), withoutCents);
-    QCOMPARE(m_entry.window->taxResult->toolTip(), explanation);
+    QCOMPARE(control<QLineEdit>(*m_entry.window, "Edit1")->text(), withoutCents);
+    QCOMPARE(control<QLineEdit>(*m_entry.window, "Edit1")->toolTip(), explanation);
     // A screen reader speaks it as the field's description.
-    QCOMPARE(m_entry.window->taxResult->accessibleDescription(), explanation);
+    QCOMPARE(control<QLineEdit>(*m_entry.window, "Edit1")->accessibleDescription(), explanation);
 
     m_entry.clickWithoutCents();
-    QVERIFY(!m_entry.window->withoutCents->isChecked());
-    QCOMPARE(m_entry.window->taxResult->text(), withCents);
-    QCOMPARE(m_entry.window->taxResult->toolTip(), explanation);
+    QVERIFY(!control<QCheckBox>(*m_entry.window, "CheckBox1")->isChecked());
+    QCOMPARE(control<QLineEdit>(*m_entry.window, "Edit1")->text(), withCents);
+    QCOMPARE(control<QLineEdit>(*m_entry.window, "Edit1")->toolTip(), explanation);
 
     m_entry.clickWithoutCents();
-    QCOMPARE(m_entry.window->taxResult->text(), withoutCents);
+    QCOMPARE(control<QLineEdit>(*m_entry.window, "Edit1")->text(), withoutCents);
 
     // Electric cars get the note after each run, with the result already in place.
     if (vehicle.fuel == Elektro) {
@@ -178,7 +181,7 @@ void MainWindowTaxTest::electricNote()
     m_entry.enter(car);
     m_entry.clickTax();
 
-    QCOMPARE(m_entry.window->taxResult->text(), QStringLiteral("50,-"));
+    QCOMPARE(control<QLineEdit>(*m_entry.window, "Edit1")->text(), QStringLiteral("50,-"));
     QCOMPARE(m_entry.messages->texts(), QStringList{note});
     QCOMPARE(m_entry.messages->requests.first().icon, MessageIcon::Information);
     QCOMPARE(m_entry.messages->requests.first().caption, QStringLiteral("Informationen"));
@@ -193,8 +196,8 @@ void MainWindowTaxTest::co2ComputedFirstWhenBlank()
 
     m_entry.clickTax();
     // 5 l Benzin per 100 km give 118.5 g/km, shown and taxed as 119.
-    QCOMPARE(m_entry.window->co2PerKm->text(), QStringLiteral("119"));
-    QCOMPARE(m_entry.window->taxResult->text(), QStringLiteral("80,-"));
+    QCOMPARE(control<QLineEdit>(*m_entry.window, "EditCO2")->text(), QStringLiteral("119"));
+    QCOMPARE(control<QLineEdit>(*m_entry.window, "Edit1")->text(), QStringLiteral("80,-"));
     QVERIFY(m_entry.messages->requests.isEmpty());
 }
 
@@ -202,12 +205,12 @@ void MainWindowTaxTest::newEmptiesExplanation()
 {
     m_entry.enter(Vehicle{});
     m_entry.clickTax();
-    QVERIFY(!m_entry.window->taxResult->toolTip().isEmpty());
+    QVERIFY(!control<QLineEdit>(*m_entry.window, "Edit1")->toolTip().isEmpty());
 
-    QTest::mouseClick(m_entry.window->newButton, Qt::LeftButton);
-    QVERIFY(m_entry.window->taxResult->text().isEmpty());
-    QVERIFY(m_entry.window->taxResult->toolTip().isEmpty());
-    QVERIFY(m_entry.window->taxResult->accessibleDescription().isEmpty());
+    QTest::mouseClick(control<QToolButton>(*m_entry.window, "SpeedButton5"), Qt::LeftButton);
+    QVERIFY(control<QLineEdit>(*m_entry.window, "Edit1")->text().isEmpty());
+    QVERIFY(control<QLineEdit>(*m_entry.window, "Edit1")->toolTip().isEmpty());
+    QVERIFY(control<QLineEdit>(*m_entry.window, "Edit1")->accessibleDescription().isEmpty());
 }
 
 ZORVIK_GUI_TEST_MAIN(MainWindowTaxTest)
