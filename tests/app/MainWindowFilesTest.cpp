@@ -139,18 +139,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("fuelType");
         QTest::addColumn<int>("emissionNorm");
 
-        // Before each file: plate "ALT", May 1999, Benzin, Euro 2, consumption 9,9.
+        // How a file's lines become fields is the file rules' own test's; these rows show what the
+        // window makes of them. Before each file: plate "ALT", May 1999, Benzin, Euro 2,
+        // consumption 9,9.
         const QString unchanged = QStringLiteral("ALT|1999|9,9");
         const QString plateOnly = QStringLiteral("NEU||");
         QTest::newRow("one line changes nothing")
             << QByteArray("NEU\r\n") << 4 << unchanged << 1 << 1;
         QTest::newRow("empty file changes nothing") << QByteArray() << 4 << unchanged << 1 << 1;
         QTest::newRow("two lines") << QByteArray("NEU\r\n3") << 2 << plateOnly << 1 << 1;
-        QTest::newRow("month 03") << QByteArray("NEU\n03\n") << 2 << plateOnly << 1 << 1;
         QTest::newRow("month MÄRZ") << QByteArray("NEU\rM\xC4RZ\r") << 2 << plateOnly << 1 << 1;
-        QTest::newRow("month 10") << QByteArray("NEU\r\n10") << 9 << plateOnly << 1 << 1;
         QTest::newRow("month 13: none") << QByteArray("NEU\r\n13") << -1 << plateOnly << 1 << 1;
-        QTest::newRow("month 00: none") << QByteArray("NEU\r\n00") << -1 << plateOnly << 1 << 1;
         QTest::newRow("eleven lines: no consumption")
             << QByteArray("NEU\r\nMai\r\n2019\r\nM\r\nT\r\nDiesel\r\nEuro5\r\n6,1\r\n1400\r\n"
                           "\r\n1200\r\n")

@@ -54,7 +54,6 @@ private Q_SLOTS:
     void cleanup() { m_entry.stop(); }
     void vehicles_data();
     void vehicles();
-    void electricNote_data();
     void electricNote();
     void co2ComputedFirstWhenBlank();
     void newEmptiesExplanation();
@@ -63,6 +62,8 @@ private:
     testing::TaxEntryFixture m_entry;
 };
 
+// One vehicle per way the window shows a result: the amounts and explanations of every regime are
+// the tax rules' own test's.
 void MainWindowTaxTest::vehicles_data()
 {
     QTest::addColumn<Vehicle>("vehicle");
@@ -76,25 +77,6 @@ void MainWindowTaxTest::vehicles_data()
         << QStringLiteral("Benzin, Erstzulassung Juli 2009 bis 2020: 2,00 € je angefangene 100 "
                           "ccm, 2,00 € je g/km CO2 über 95 g/km\n"
                           "16 × 2,00 € (Hubraum) + 35 g × 2,00 € (CO2) = 102,00 €");
-    QTest::newRow("Diesel 2022")
-        << vehicle(Diesel, 5, 3, "2022", "1968", "140") << "286,-"
-        << "286,50"
-        << QStringLiteral("Diesel, Erstzulassung ab 2021: 9,50 € je angefangene 100 ccm, CO2 über "
-                          "95 g/km in Stufen von 2,00 € bis 4,00 € je g/km\n"
-                          "20 × 9,50 € (Hubraum) + 20 g × 2,00 € + 20 g × 2,20 € + 5 g × 2,50 € "
-                          "(CO2) = 286,50 €");
-    QTest::newRow("Autogas June 2009")
-        << vehicle(Autogas, 3, 6, "2009", "1400", "150") << "94,-"
-        << "94,50"
-        << QStringLiteral("Autogas, Euro 4, Erstzulassung vor Juli 2009: 6,75 € je angefangene "
-                          "100 ccm\n"
-                          "14 × 6,75 € (Hubraum) = 94,50 €");
-    QTest::newRow("Diesel Euro 1 before July 2009")
-        << vehicle(Diesel, 0, 6, "2009", "1588", "150") << "437,-"
-        << "437,60"
-        << QStringLiteral("Diesel, Euro 1, Erstzulassung vor Juli 2009: 27,35 € je angefangene "
-                          "100 ccm\n"
-                          "16 × 27,35 € (Hubraum) = 437,60 €");
     QTest::newRow("Elektro 2001 kg")
         << vehicle(Elektro, 5, 1, "2022", "0", "0", "2001") << "62,-"
         << "62,00"
@@ -102,10 +84,6 @@ void MainWindowTaxTest::vehicles_data()
                QStringLiteral("Je angefangene 200 kg: 10 × 11,25 € + 1 × 12,02 € = 124,52 €, "
                               "halbiert und auf volle Euro abgerundet = 62,00 €") +
                kElectricExemptionEnd;
-    QTest::newRow("Elektro weight 0")
-        << vehicle(Elektro, 5, 1, "2022", "0", "0", "0") << "0,-"
-        << "0,00"
-        << kElectricRates + QStringLiteral("Gesamtgewicht 0 kg = 0,00 €") + kElectricExemptionEnd;
 }
 
 void MainWindowTaxTest::vehicles()
@@ -147,42 +125,20 @@ void MainWindowTaxTest::vehicles()
     }
 }
 
-void MainWindowTaxTest::electricNote_data()
-{
-    QTest::addColumn<int>("month");
-    QTest::addColumn<QString>("year");
-    QTest::addColumn<QString>("note");
-
-    QTest::newRow("May 2022") << 5 << "2022"
-                              << "Elektrofahrzeuge mit Erstzulassung im Mai 2022 sind zehn Jahre "
-                                 "lang steuerfrei, bis zum Tag vor dem zehnten Jahrestag der "
-                                 "Erstzulassung im Mai 2032. Danach gilt der angezeigte "
-                                 "Steuerbetrag.";
-    QTest::newRow("March 2027")
-        << 3 << "2027"
-        << "Elektrofahrzeuge mit Erstzulassung im März 2027 sind steuerfrei "
-           "bis zum 31. Dezember 2035, dem spätesten Ende der zehnjährigen "
-           "Befreiung. Danach gilt der angezeigte Steuerbetrag.";
-    QTest::newRow("May 2011")
-        << 5 << "2011"
-        << "Bei Erstzulassung im Mai 2011 entscheidet der Tag: Elektrofahrzeuge mit Erstzulassung "
-           "vor dem 18. Mai 2011 waren fünf Jahre lang steuerfrei (bis Mai 2016), ab dem 18. Mai "
-           "zehn Jahre lang (bis Mai 2021). Danach gilt der angezeigte Steuerbetrag.";
-}
-
+// The note after an electric car's tax; what it says for each date is the exemption rules' own
+// test's.
 void MainWindowTaxTest::electricNote()
 {
-    QFETCH(int, month);
-    QFETCH(QString, year);
-    QFETCH(QString, note);
-
-    Vehicle car = vehicle(Elektro, 5, month, "", "0", "0", "1800");
-    car.year = year;
+    Vehicle car = vehicle(Elektro, 5, 5, "2022", "0", "0", "1800");
     m_entry.enter(car);
     m_entry.clickTax();
 
     QCOMPARE(control<QLineEdit>(*m_entry.window, "Edit1")->text(), QStringLiteral("50,-"));
-    QCOMPARE(m_entry.messages->texts(), QStringList{note});
+    QCOMPARE(m_entry.messages->texts(),
+             QStringList{QStringLiteral(
+                 "Elektrofahrzeuge mit Erstzulassung im Mai 2022 sind zehn Jahre lang steuerfrei, "
+                 "bis zum Tag vor dem zehnten Jahrestag der Erstzulassung im Mai 2032. Danach gilt "
+                 "der angezeigte Steuerbetrag.")});
     QCOMPARE(m_entry.messages->requests.first().icon, MessageIcon::Information);
     QCOMPARE(m_entry.messages->requests.first().caption, QStringLiteral("Informationen"));
 }

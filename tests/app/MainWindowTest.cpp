@@ -146,7 +146,7 @@ private Q_SLOTS:
         MainWindow& w = *f.window;
         control<QComboBox>(w, "ComboBox1")->setCurrentIndex(1);
         control<QComboBox>(w, "ComboBox2")->setCurrentIndex(5);
-        control<QCheckBox>(w, "CheckBox1")->setChecked(false);
+        QTest::mouseClick(control<QCheckBox>(w, "CheckBox1"), Qt::LeftButton);
         for (QLineEdit* edit :
              {control<QLineEdit>(w, "EditKennzeichen"), control<QLineEdit>(w, "EditHersteller"),
               control<QLineEdit>(w, "EditTyp"), control<QLineEdit>(w, "EditLauf"),

@@ -246,6 +246,12 @@ void VehicleTaxTest::explanations_data()
         << QStringLiteral("Diesel, Erstzulassung Juli 2009 bis 2020: 9,50 € je angefangene 100 "
                           "ccm, 2,00 € je g/km CO2 über 120 g/km\n"
                           "16 × 9,50 € (Hubraum) = 152,00 €");
+    QTest::newRow("bands, Diesel")
+        << car(Diesel, kEuro6, 3, "2022", "1968", "140")
+        << QStringLiteral("Diesel, Erstzulassung ab 2021: 9,50 € je angefangene 100 ccm, CO2 über "
+                          "95 g/km in Stufen von 2,00 € bis 4,00 € je g/km\n"
+                          "20 × 9,50 € (Hubraum) + 20 g × 2,00 € + 20 g × 2,20 € + 5 g × 2,50 € "
+                          "(CO2) = 286,50 €");
     QTest::newRow("before July 2009, Diesel Euro 1")
         << car(Diesel, kEuro1, 6, "2009", "1588", "150")
         << QStringLiteral("Diesel, Euro 1, Erstzulassung vor Juli 2009: 27,35 € je angefangene "
@@ -271,6 +277,11 @@ void VehicleTaxTest::explanations_data()
                               "210,94 €, halbiert und auf volle Euro abgerundet = 105,00 €\n"
                               "Steuerbefreiung bis zum Tag vor dem zehnten Jahrestag der "
                               "Erstzulassung im Januar 2032");
+    QTest::newRow("Elektro weight 0")
+        << electric("0")
+        << electricRates + QStringLiteral("Gesamtgewicht 0 kg = 0,00 €\n"
+                                          "Steuerbefreiung bis zum Tag vor dem zehnten Jahrestag "
+                                          "der Erstzulassung im Januar 2032");
     QTest::newRow("Elektro without weight, first registered 2027")
         << car(Elektro, kEuro6, 3, "2027", "0", "0", "")
         << electricRates + QStringLiteral("Gesamtgewicht 0 kg = 0,00 €\n"
