@@ -10,13 +10,14 @@
 //     Presses Stop from another thread once a tenth has arrived; prints the milliseconds until
 //     the download has ended.
 // Requests still unanswered when the download ends count up to its end.
-#include "GradientFill.h"
 #include "UpdateDialog.h"
 #include "UpdateServicesLoader.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -185,18 +186,38 @@ int main(int argc, char** argv)
     }
     zorvik::update::UpdateDialog dialog(std::move(services).value());
     dialog.show();
-    while (!dialog.windowHandle() || !dialog.windowHandle()->isExposed())
+    // A screen that never shows the dialog ends the run instead of holding it; the timer wakes the
+    // wait to look at the clock.
+    const QDeadlineTimer exposure(std::chrono::seconds(60));
+    QTimer wake;
+    wake.start(100);
+    while (!dialog.windowHandle() || !dialog.windowHandle()->isExposed()) {
+        if (exposure.hasExpired()) {
+            std::fprintf(stderr, "DownloadDriver: the dialog was never shown\n");
+            return 1;
+        }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    wake.stop();
     QCoreApplication::processEvents();
 
+    // The dialog's controls as UI automation finds them.
+    auto* heading = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* progressTrack = dialog.findChild<QWidget*>(QStringLiteral("HeaderPanel1"));
+    auto* progressBar = dialog.findChild<QWidget*>(QStringLiteral("Balken"));
+    auto* stopButton = dialog.findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
+    if (!heading || !progressTrack || !progressBar || !stopButton) {
+        std::fprintf(stderr, "DownloadDriver: the dialog lacks a control it times\n");
+        return 1;
+    }
     Probe probe;
     PaintWatch paints(probe);
-    ProgressWatch progress(probe, dialog.progressTrack->width());
+    ProgressWatch progress(probe, progressTrack->width());
     if (!stopMode)
-        dialog.heading->installEventFilter(&paints);
-    dialog.progressBar->installEventFilter(&progress);
-    std::thread asker = stopMode ? std::thread(pressStopOnce, std::ref(probe), dialog.cancelButton)
-                                 : std::thread(askForRepaints, std::ref(probe), dialog.heading);
+        heading->installEventFilter(&paints);
+    progressBar->installEventFilter(&progress);
+    std::thread asker = stopMode ? std::thread(pressStopOnce, std::ref(probe), stopButton)
+                                 : std::thread(askForRepaints, std::ref(probe), heading);
 
     const double cpuBefore = cpuMilliseconds();
     const Clock::time_point start = Clock::now();

@@ -13,9 +13,9 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/pidfd.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -197,7 +197,8 @@ int timeToEnd(char** argv)
     const Clock::time_point start = Clock::now();
     const pid_t pid = spawn(argv);
     // Its end wakes the poll at once; a program that does not end in time is killed.
-    const int ending = pidfd_open(pid, 0);
+    // Through syscall(): Debian 12's <sys/pidfd.h> declares pidfd_open without C linkage.
+    const int ending = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
     if (ending < 0) {
         std::fprintf(stderr, "ProcessClock: cannot watch %s: %s\n", argv[0], std::strerror(errno));
         kill(pid, SIGKILL);

@@ -69,8 +69,6 @@ void MainWindow::connectHandlers()
     connect(quitButton, &QToolButton::clicked, this, &MainWindow::close);
     connect(quitAction, &QAction::triggered, this, &MainWindow::close);
     connect(newButton, &QToolButton::clicked, this, &MainWindow::clearVehicle);
-    connect(registrationMonthList, &QComboBox::activated, this,
-            &MainWindow::chooseRegistrationMonth);
 
     connect(calculateCo2Button, &QToolButton::clicked, this,
             [this] { calculateCo2(calculateCo2Button); });

@@ -4,6 +4,7 @@
 
 #include "CompanionWindow.h"
 #include "TextFile.h"
+#include "VehicleFields.h"
 
 class QCheckBox;
 class QComboBox;
@@ -46,6 +47,22 @@ public:
     // Enables the menu items whose windows are available.
     void attachWindows(const CompanionWindows& windows);
 
+    // The modules of the update and print dialogs, as found when the window was shown.
+    QString updateModulePath() const { return updateModuleFile; }
+    QString printModulePath() const { return printModuleFile; }
+
+Q_SIGNALS:
+    // The window has been painted after a showing: what it does not need to show can come now.
+    void firstPainted();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // File locations, formed when the window is shown.
     QString programFolder;
     QString programFileName;
@@ -54,11 +71,8 @@ public:
     QString updateModuleFile;
     QString printModuleFile;
     QString dataFolder;
-    QString currentVehicleFile;
     QString updateExchangeFilePath;
 
-    // Month of first registration used by the tax calculation: 1..12, or -1 for none.
-    int registrationMonth = -1;
     // Timer ticks of the update notice since the window was last shown.
     int updateTicks = 0;
 
@@ -137,7 +151,6 @@ public:
     void openHelp();
     void openUnitConverter();
     void clearVehicle();
-    void chooseRegistrationMonth(int index);
     void openAboutBox();
 
     // CO2 calculation; `sender` is the button that started it, or nullptr.
@@ -149,6 +162,9 @@ public:
     // Vehicle data file and data sheet
     void saveVehicle();
     void writeVehicleFile(const QString& path);
+    // What the fields and the results show, for the vehicle file and the data sheet.
+    VehicleFields vehicleFields() const;
+    VehicleResults vehicleResults() const;
     void openVehicle();
     void printDataSheet();
 
@@ -157,18 +173,6 @@ public:
     void checkForUpdateNotice();
     void openUpdateDialog();
 
-Q_SIGNALS:
-    // The window has been painted after a showing: what it does not need to show can come now.
-    void firstPainted();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void createControls();
     // Keyboard and screen reader access (MainWindowKeys.cpp)
     void createMenu();

@@ -14,30 +14,25 @@
 
 namespace zorvik {
 
-namespace {
-
-VehicleFields vehicleFieldsOf(const MainWindow& form)
+VehicleFields MainWindow::vehicleFields() const
 {
-    return {form.plate->text(),
-            form.registrationMonthList->currentText(),
-            form.registrationYear->text(),
-            form.maker->text(),
-            form.vehicleType->text(),
-            form.fuelType->currentText(),
-            form.emissionNorm->currentText(),
-            form.consumption->text(),
-            form.weight->text(),
-            form.mileage->text(),
-            form.displacement->text()};
+    return {plate->text(),
+            registrationMonthList->currentText(),
+            registrationYear->text(),
+            maker->text(),
+            vehicleType->text(),
+            fuelType->currentText(),
+            emissionNorm->currentText(),
+            consumption->text(),
+            weight->text(),
+            mileage->text(),
+            displacement->text()};
 }
 
-VehicleResults vehicleResultsOf(const MainWindow& form)
+VehicleResults MainWindow::vehicleResults() const
 {
-    return {form.co2PerYear->text(), form.co2PerYearUnit->text(), form.co2PerKm->text(),
-            form.taxResult->text()};
+    return {co2PerYear->text(), co2PerYearUnit->text(), co2PerKm->text(), taxResult->text()};
 }
-
-} // namespace
 
 void MainWindow::connectFileHandlers()
 {
@@ -56,14 +51,13 @@ void MainWindow::saveVehicle()
                             this);
     if (!path)
         return;
-    currentVehicleFile = *path;
     writeVehicleFile(*path);
 }
 
 void MainWindow::writeVehicleFile(const QString& path)
 {
     const QByteArray bytes =
-        encodeVehicleFile(vehicleFileLines(vehicleFieldsOf(*this)), m_vehicleFileEncoding);
+        encodeVehicleFile(vehicleFileLines(vehicleFields()), m_vehicleFileEncoding);
     if (const Expected<void> written = writeWholeFile(path, bytes); !written)
         showUserError(written.error());
 }
@@ -76,7 +70,6 @@ void MainWindow::openVehicle()
                             this);
     if (!path)
         return;
-    currentVehicleFile = *path;
 
     const Expected<QByteArray> bytes = readWholeFile(*path, kMaxVehicleFileSize);
     if (!bytes) {
@@ -89,9 +82,9 @@ void MainWindow::openVehicle()
     if (!vehicle)
         return;
 
-    registrationMonth = vehicle->registrationMonth;
     // A month out of range shows none, so the tax calculation asks for a date.
-    registrationMonthList->setCurrentIndex(registrationMonth > 0 ? registrationMonth - 1 : -1);
+    registrationMonthList->setCurrentIndex(
+        vehicle->registrationMonth > 0 ? vehicle->registrationMonth - 1 : -1);
     plate->setText(vehicle->plate);
     registrationYear->setText(vehicle->year);
     maker->setText(vehicle->maker);
@@ -112,7 +105,7 @@ void MainWindow::openVehicle()
 void MainWindow::printDataSheet()
 {
     zorvik::printDataSheet(QStringLiteral("CO2 Emissionen"),
-                           dataSheetRows(vehicleFieldsOf(*this), vehicleResultsOf(*this)), this);
+                           dataSheetRows(vehicleFields(), vehicleResults()), this);
 }
 
 } // namespace zorvik

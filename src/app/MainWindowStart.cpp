@@ -26,15 +26,12 @@ namespace zorvik {
 void MainWindow::prepareForShow()
 {
     updateTicks = 0;
-    currentVehicleFile.clear();
     for (QLineEdit* edit : {mileage, consumption, co2PerYear, co2PerKm})
         edit->clear();
 
     const QDate today = Clock::today();
     registrationYear->setText(QString::number(today.year()));
     registrationMonthList->setCurrentIndex(today.month() - 1);
-    // The stored month follows what the list shows, so the tax uses the month the user sees.
-    registrationMonth = today.month();
 
     formFileLocations();
     // The checker and the icon come once the window has been painted: nothing that the first window
@@ -110,17 +107,11 @@ void MainWindow::clearVehicle()
 {
     for (QLineEdit* edit : {co2PerYear, co2PerKm, taxResult, plate})
         edit->clear();
-    registrationMonthList->setCurrentIndex(-1);
     // No month shown, so none is used: the tax calculation asks for a date.
-    registrationMonth = -1;
+    registrationMonthList->setCurrentIndex(-1);
     for (QLineEdit* edit :
          {registrationYear, maker, vehicleType, displacement, mileage, weight, consumption})
         edit->clear();
-}
-
-void MainWindow::chooseRegistrationMonth(int index)
-{
-    registrationMonth = index + 1;
 }
 
 } // namespace zorvik

@@ -42,7 +42,9 @@ void MainWindow::calculateTax()
         calculateCo2(nullptr);
 
     VehicleTaxInput input;
-    input.registrationMonth = registrationMonth;
+    // The month the list shows, 1..12; -1 when it shows none.
+    const int monthIndex = registrationMonthList->currentIndex();
+    input.registrationMonth = monthIndex >= 0 ? monthIndex + 1 : -1;
     input.year = registrationYear->text();
     input.displacementCcm = displacement->text();
     input.co2GramsPerKm = co2PerKm->text();

@@ -55,9 +55,9 @@ void MainWindow::openUpdateDialog()
     update::UpdateDialog* dialog = m_windows.update.get();
     if (!dialog)
         return;
-    dialog->localVersion = programVersion();
+    dialog->setLocalVersion(programVersion());
     // The program knows no user name, and sends nothing personal beyond what the request needs.
-    dialog->userName.clear();
+    dialog->setUserName(QString());
     dialog->exec();
 }
 

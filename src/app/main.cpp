@@ -29,7 +29,7 @@ template <typename Window> zorvik::CompanionWindow<Window> madeOnFirstUse(QWidge
 zorvik::update::UpdateDialog* makeUpdateDialog(zorvik::MainWindow* owner)
 {
     zorvik::Expected<std::shared_ptr<zorvik::update::UpdateServices>> services =
-        zorvik::update::loadUpdateServices(owner->updateModuleFile);
+        zorvik::update::loadUpdateServices(owner->updateModulePath());
     if (!services) {
         zorvik::showUserError(services.error());
         return nullptr;
@@ -60,7 +60,7 @@ int main(int argc, char** argv)
                               madeOnFirstUse<zorvik::EmissionSummaryWindow>(&mainWindow),
                               zorvik::CompanionWindow<zorvik::update::UpdateDialog>(
                                   [&mainWindow] { return makeUpdateDialog(&mainWindow); })});
-    zorvik::PrintModuleDialog printDialog([&mainWindow] { return mainWindow.printModuleFile; });
+    zorvik::PrintModuleDialog printDialog([&mainWindow] { return mainWindow.printModulePath(); });
     zorvik::PrintDialogs::setHandler(&printDialog);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -126,6 +126,21 @@ void UpdateDialog::createControls()
     setTextColour(websiteLink, kNavy);
 }
 
+void UpdateDialog::setLocalVersion(const QString& version)
+{
+    localVersion = version;
+}
+
+void UpdateDialog::setUserName(const QString& name)
+{
+    userName = name;
+}
+
+void UpdateDialog::trustSetupSigningKeyForTest(const QString& publicKeyBase64)
+{
+    setupSigningKey = publicKeyBase64;
+}
+
 void UpdateDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

@@ -38,42 +38,17 @@ public:
                           const QString& serverHost = updateServerHost());
     ~UpdateDialog() override;
 
-    QLabel* heading = nullptr;
-    QPlainTextEdit* information = nullptr;
-    GradientFill* progressTrack = nullptr;
-    GradientFill* progressBar = nullptr;
-    QToolButton* checkButton = nullptr;
-    QToolButton* cancelButton = nullptr;
-    GradientFill* background = nullptr;
-    LinkLabel* websiteLink = nullptr;
+    // Set by the main window before each showing: the version it asks about, and the user name the
+    // request carries.
+    void setLocalVersion(const QString& version);
+    void setUserName(const QString& name);
 
-    // Set by the main window before each showing.
-    QString localVersion;
-    QString userName;
-    // The key that signs setups: this build's, unless a test names another.
-    QString setupSigningKey;
-
-    // State of the last check and download; it survives between showings.
-    bool downloading = false;
-    bool abortRequested = false;
-    QString setupFileName;
-    QString downloadUrl;
-    QString programFileName;
-
-    void prepareForShow();
-    void applyTexts();
-    void setProgress(int percent);
-    QString postUpdateRequest();
-    qint64 remoteFileSize(const QString& address);
-    // Asks the server and fills the information box; gives the question to ask next.
-    UpdateOffer checkForUpdate();
-    void downloadSetup();
+    // Downloads `address` into `targetPath` with the progress bar and Stop, as a confirmed offer
+    // does; the benchmark times it alone.
     Expected<DownloadReport> downloadFile(const QString& address, const QString& targetPath);
-    bool runSetup(const QString& path);
 
-    // The check button: asks the server and offers what it has.
-    void offerUpdate();
-    void openWebsite();
+    // Test seam: setups signed with this minisign key are trusted in place of the build's key.
+    void trustSetupSigningKeyForTest(const QString& publicKeyBase64);
 
 Q_SIGNALS:
     // A downloaded setup has been started: the program is to end at once, without its main
@@ -90,10 +65,43 @@ protected:
 
 private:
     void createControls();
+    void prepareForShow();
+    void applyTexts();
+    void setProgress(int percent);
+    QString postUpdateRequest();
+    qint64 remoteFileSize(const QString& address);
+    // Asks the server and fills the information box; gives the question to ask next.
+    UpdateOffer checkForUpdate();
+    void downloadSetup();
+    bool runSetup(const QString& path);
+    // The check button: asks the server and offers what it has.
+    void offerUpdate();
+    void openWebsite();
     // Downloads the setup and its signature into that folder and offers to start the setup.
     void downloadInto(const QString& folder);
     void addInfoLine(const QString& line);
     void setBusyCursor(bool busy);
+
+    QLabel* heading = nullptr;
+    QPlainTextEdit* information = nullptr;
+    GradientFill* progressTrack = nullptr;
+    GradientFill* progressBar = nullptr;
+    QToolButton* checkButton = nullptr;
+    QToolButton* cancelButton = nullptr;
+    GradientFill* background = nullptr;
+    LinkLabel* websiteLink = nullptr;
+
+    QString localVersion;
+    QString userName;
+    // The key that signs setups: this build's, unless a test names another.
+    QString setupSigningKey;
+
+    // State of the last check and download; it survives between showings.
+    bool downloading = false;
+    bool abortRequested = false;
+    QString setupFileName;
+    QString downloadUrl;
+    QString programFileName;
 
     QString m_serverHost;
     QString m_offeredVersion; // line 1 of the last answer: the version its setup must be signed as

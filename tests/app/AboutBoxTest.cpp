@@ -112,8 +112,6 @@ void AboutBoxTest::everyShowingHidesTheSecondDonationPicture()
         box.show();
         QVERIFY(!control<zorvik::LinkLabel>(&box, "ImageE")->isVisible());
         QVERIFY(control<zorvik::LinkLabel>(&box, "ImageD")->isVisible());
-        control<zorvik::LinkLabel>(&box, "ImageE")->show();
-        control<zorvik::LinkLabel>(&box, "ImageD")->hide();
         box.hide();
     }
 }

@@ -1,9 +1,11 @@
+#include "Controls.h"
 #include "GuiTestMain.h"
 #include "MainWindow.h"
 #include "MessageRecorder.h"
 #include "ShellRecorder.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <QTest>
 
 using namespace zorvik;
+using zorvik::testing::control;
 
 class HelpTest : public QObject {
     Q_OBJECT
@@ -35,13 +38,13 @@ void HelpTest::f1AndTheMenuOpenTheStartPage()
     mainWindow.show();
     // Keys reach only the active window.
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
-    const QUrl startPage =
-        QUrl::fromLocalFile(mainWindow.programFolder + QStringLiteral("hilfe/index.html"));
+    const QUrl startPage = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
+                                               QStringLiteral("/hilfe/index.html"));
 
     QTest::keyClick(&mainWindow, Qt::Key_F1);
     // Also while a field has the focus: the window sees the key.
-    QTest::keyClick(mainWindow.plate, Qt::Key_F1);
-    mainWindow.helpAction->trigger();
+    QTest::keyClick(control<QLineEdit>(mainWindow, "EditKennzeichen"), Qt::Key_F1);
+    control<QAction>(mainWindow, "Hilfe1")->trigger();
 
     QCOMPARE(shell.openedUrls, QList<QUrl>(3, startPage));
 }

@@ -11,6 +11,7 @@
 using namespace zorvik;
 using testing::control;
 using testing::MainWindowFixture;
+using testing::retype;
 
 namespace {
 
@@ -20,9 +21,9 @@ const QString kInvalidInput = QStringLiteral("Ungültige Km- oder Literangaben")
 
 void enter(MainWindow& w, const QString& fuel, const QString& consumption, const QString& mileage)
 {
-    w.fuelType->setCurrentText(fuel);
-    w.consumption->setText(consumption);
-    w.mileage->setText(mileage);
+    control<QComboBox>(w, "ComboBox1")->setCurrentText(fuel);
+    retype(control<QLineEdit>(w, "EditVerbrauch"), consumption);
+    retype(control<QLineEdit>(w, "EditLauf"), mileage);
 }
 
 } // namespace
@@ -69,11 +70,11 @@ private Q_SLOTS:
         MainWindowFixture f;
         MainWindow& w = *f.window;
         enter(w, fuel, consumption, mileage);
-        QTest::mouseClick(w.co2SummaryButton, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(w, "SpeedButton3"), Qt::LeftButton);
 
-        QCOMPARE(w.co2PerKm->text(), perKm);
-        QCOMPARE(w.co2PerYear->text(), total);
-        QCOMPARE(w.co2PerYearUnit->text(), unit);
+        QCOMPARE(control<QLineEdit>(w, "EditCO2")->text(), perKm);
+        QCOMPARE(control<QLineEdit>(w, "EditCOtotal")->text(), total);
+        QCOMPARE(control<QLabel>(w, "LabelGramm")->text(), unit);
         QVERIFY(f.summary->isVisible());
         QVERIFY(!f.summary->isModal());
         QCOMPARE((QStringList{control<QLabel>(f.summary, "Em1")->text(),
@@ -89,16 +90,16 @@ private Q_SLOTS:
         MainWindowFixture f;
         MainWindow& w = *f.window;
         enter(w, QStringLiteral("Diesel"), QStringLiteral("5,7"), QStringLiteral("15000"));
-        QTest::mouseClick(w.calculateCo2Button, Qt::LeftButton);
-        QCOMPARE(w.co2PerKm->text(), QStringLiteral("151"));
+        QTest::mouseClick(control<QToolButton>(w, "SpeedButton1"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(w, "EditCO2")->text(), QStringLiteral("151"));
         QVERIFY(!f.summary->isVisible());
 
-        QTest::mouseClick(w.co2SummaryButton, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(w, "SpeedButton3"), Qt::LeftButton);
         QVERIFY(f.summary->isVisible());
         // A run from the other button leaves the open summary as it was.
-        w.consumption->setText(QStringLiteral("8"));
-        QTest::mouseClick(w.calculateCo2Button, Qt::LeftButton);
-        QCOMPARE(w.co2PerKm->text(), QStringLiteral("212"));
+        retype(control<QLineEdit>(w, "EditVerbrauch"), QStringLiteral("8"));
+        QTest::mouseClick(control<QToolButton>(w, "SpeedButton1"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(w, "EditCO2")->text(), QStringLiteral("212"));
         QCOMPARE(control<QLabel>(f.summary, "LabelCo")->text(), QStringLiteral("151"));
         QCOMPARE(control<QLabel>(f.summary, "Em3")->text(), QStringLiteral("15,1 t"));
 
@@ -110,14 +111,14 @@ private Q_SLOTS:
     {
         MainWindowFixture f;
         MainWindow& w = *f.window;
-        w.co2PerKm->setText(QStringLiteral("99"));
+        retype(control<QLineEdit>(w, "EditCO2"), QStringLiteral("99"));
         enter(w, QStringLiteral("Diesel"), QStringLiteral("5"), QStringLiteral("100"));
-        w.fuelType->setCurrentIndex(-1);
-        QTest::mouseClick(w.co2SummaryButton, Qt::LeftButton);
+        control<QComboBox>(w, "ComboBox1")->setCurrentIndex(-1);
+        QTest::mouseClick(control<QToolButton>(w, "SpeedButton3"), Qt::LeftButton);
         QCOMPARE(f.messages.texts(), QStringList{kMissingInput});
         QCOMPARE(f.messages.requests[0].icon, MessageIcon::Warning);
-        QCOMPARE(w.co2PerKm->text(), QStringLiteral("99"));
-        QVERIFY(w.co2PerYear->text().isEmpty());
+        QCOMPARE(control<QLineEdit>(w, "EditCO2")->text(), QStringLiteral("99"));
+        QVERIFY(control<QLineEdit>(w, "EditCOtotal")->text().isEmpty());
         QVERIFY(!f.summary->isVisible());
     }
 
@@ -139,13 +140,16 @@ private Q_SLOTS:
         QFETCH(QString, perKm);
         MainWindowFixture f;
         MainWindow& w = *f.window;
-        w.co2PerKm->setText(QStringLiteral("99"));
-        w.co2PerYear->setText(QStringLiteral("1,0"));
+        // The yearly total of an earlier run stays when the next one fails.
+        enter(w, QStringLiteral("Diesel"), QStringLiteral("5,7"), QStringLiteral("15000"));
+        QTest::mouseClick(control<QToolButton>(w, "SpeedButton1"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(w, "EditCOtotal")->text(), QStringLiteral("2,3"));
+        retype(control<QLineEdit>(w, "EditCO2"), QStringLiteral("99"));
         enter(w, QStringLiteral("Benzin"), consumption, mileage);
-        QTest::mouseClick(w.calculateCo2Button, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(w, "SpeedButton1"), Qt::LeftButton);
         QCOMPARE(f.messages.texts(), QStringList{kInvalidInput});
-        QCOMPARE(w.co2PerKm->text(), perKm);
-        QCOMPARE(w.co2PerYear->text(), QStringLiteral("1,0"));
+        QCOMPARE(control<QLineEdit>(w, "EditCO2")->text(), perKm);
+        QCOMPARE(control<QLineEdit>(w, "EditCOtotal")->text(), QStringLiteral("2,3"));
     }
 
     void enteringTheBlankYearlyFieldComputes()
@@ -154,21 +158,24 @@ private Q_SLOTS:
         MainWindow& w = *f.window;
         w.activateWindow();
         enter(w, QStringLiteral("Diesel"), QStringLiteral("5,7"), QStringLiteral("15000"));
-        QTest::mouseClick(w.co2PerYear, Qt::LeftButton); // the user moves in
-        QCOMPARE(w.co2PerYear->text(), QStringLiteral("2,3"));
+        QTest::mouseClick(control<QLineEdit>(w, "EditCOtotal"),
+                          Qt::LeftButton); // the user moves in
+        QCOMPARE(control<QLineEdit>(w, "EditCOtotal")->text(), QStringLiteral("2,3"));
         QVERIFY(!f.summary->isVisible());
 
         // With text in it, entering does nothing.
-        w.consumption->setFocus();
-        w.consumption->setText(QStringLiteral("8"));
-        QTest::mouseClick(w.co2PerYear, Qt::LeftButton); // the user moves in
-        QCOMPARE(w.co2PerKm->text(), QStringLiteral("151"));
+        control<QLineEdit>(w, "EditVerbrauch")->setFocus();
+        retype(control<QLineEdit>(w, "EditVerbrauch"), QStringLiteral("8"));
+        QTest::mouseClick(control<QLineEdit>(w, "EditCOtotal"),
+                          Qt::LeftButton); // the user moves in
+        QCOMPARE(control<QLineEdit>(w, "EditCO2")->text(), QStringLiteral("151"));
 
         // Blank and without a consumption, the calculation's warning appears.
-        w.consumption->setFocus();
-        w.consumption->clear();
-        w.co2PerYear->clear();
-        QTest::mouseClick(w.co2PerYear, Qt::LeftButton); // the user moves in
+        control<QLineEdit>(w, "EditVerbrauch")->setFocus();
+        retype(control<QLineEdit>(w, "EditVerbrauch"), QString());
+        retype(control<QLineEdit>(w, "EditCOtotal"), QString());
+        QTest::mouseClick(control<QLineEdit>(w, "EditCOtotal"),
+                          Qt::LeftButton); // the user moves in
         QCOMPARE(f.messages.texts(), QStringList{kMissingInput});
     }
 };

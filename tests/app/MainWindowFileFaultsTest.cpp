@@ -1,4 +1,5 @@
 // Vehicle files that cannot be written or read: the main window reports them and keeps what it has.
+#include "Controls.h"
 #include "GuiTestMain.h"
 #include "MessageRecorder.h"
 #include "TestFiles.h"
@@ -56,7 +57,8 @@ private Q_SLOTS:
         const QString path = m_files.dir->filePath(QStringLiteral("old.txt"));
         QVERIFY(writeFile(path, kExampleFile));
         m_files.fillExampleVehicle();
-        m_files.window->maker->setText(QStringLiteral("Volkswagen Nutzfahrzeuge"));
+        retype(control<QLineEdit>(*m_files.window, "EditHersteller"),
+               QStringLiteral("Volkswagen Nutzfahrzeuge"));
         MessageRecorder messages;
         {
             FileSizeLimit full(16);
@@ -90,7 +92,8 @@ private Q_SLOTS:
         QCOMPARE(messages.requests.size(), 1);
         QCOMPARE(messages.requests[0].caption, programTitle());
         QVERIFY(!messages.requests[0].text.isEmpty());
-        QCOMPARE(m_files.window->plate->text(), QStringLiteral("B-AB 123"));
+        QCOMPARE(control<QLineEdit>(*m_files.window, "EditKennzeichen")->text(),
+                 QStringLiteral("B-AB 123"));
     }
 
     // Opening either would freeze the window or fill the memory.
@@ -124,7 +127,8 @@ private Q_SLOTS:
         m_files.open(path);
         QCOMPARE(messages.texts(), QStringList{message});
         QCOMPARE(messages.requests[0].caption, programTitle());
-        QCOMPARE(m_files.window->plate->text(), QStringLiteral("B-AB 123"));
+        QCOMPARE(control<QLineEdit>(*m_files.window, "EditKennzeichen")->text(),
+                 QStringLiteral("B-AB 123"));
     }
 
 private:

@@ -1,18 +1,22 @@
 // Saving and opening vehicle files through the main window's menu, and printing the data sheet.
+#include "Controls.h"
 #include "GuiTestMain.h"
 #include "MessageRecorder.h"
 #include "PdfText.h"
 #include "PrintDialogAnswerer.h"
 #include "TestFiles.h"
 #include "VehicleFileFixture.h"
+#include "VehicleLists.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringEncoder>
 #include <QTest>
+#include <QToolButton>
 
 using namespace zorvik;
 using namespace zorvik::testing;
@@ -27,55 +31,57 @@ private Q_SLOTS:
     void dialogsStartInTheDataFolder()
     {
         FileDialogAnswerer dialogs; // cancels both
-        for (QAction* item :
-             {m_files.window->openAction, m_files.window->saveAction, m_files.window->printAction})
+        for (QAction* item : {control<QAction>(*m_files.window, "Open1"),
+                              control<QAction>(*m_files.window, "Speichern1"),
+                              control<QAction>(*m_files.window, "Drucken2")})
             QVERIFY(item->isEnabled());
-        m_files.window->saveAction->trigger();
-        m_files.window->openAction->trigger();
+        control<QAction>(*m_files.window, "Speichern1")->trigger();
+        control<QAction>(*m_files.window, "Open1")->trigger();
 
         QCOMPARE(dialogs.requests.size(), 2);
         const FileDialogRequest save = dialogs.requests[0];
+        const QString dataFolder = save.folder;
         QCOMPARE(save.mode, FileDialogMode::Save);
-        QCOMPARE(save.folder, m_files.window->dataFolder);
+        QVERIFY(dataFolder.startsWith(qEnvironmentVariable("XDG_DATA_HOME") + QLatin1Char('/')));
         QCOMPARE(save.proposedName, QStringLiteral("untitled.txt"));
         QCOMPARE(save.filter, QStringLiteral("TXT (*.txt)"));
         const FileDialogRequest open = dialogs.requests[1];
         QCOMPARE(open.mode, FileDialogMode::Open);
-        QCOMPARE(open.folder, m_files.window->dataFolder);
+        QCOMPARE(open.folder, dataFolder);
         QCOMPARE(open.filter, QStringLiteral("text (*.txt)"));
-        QVERIFY(m_files.window->dataFolder.endsWith(QStringLiteral("/melvast/")));
-        QVERIFY(QDir(m_files.window->dataFolder).exists());
-        QVERIFY(m_files.window->currentVehicleFile.isEmpty());
-        QVERIFY(QDir(m_files.window->dataFolder).entryList(QDir::Files).isEmpty());
+        QVERIFY(dataFolder.endsWith(QStringLiteral("/melvast/")));
+        QVERIFY(QDir(dataFolder).exists());
+        QVERIFY(QDir(dataFolder).entryList(QDir::Files).isEmpty());
     }
 
     void savesAndOpensAFreshWindow()
     {
         const QString path = m_files.dir->filePath(QStringLiteral("fresh.txt"));
-        const QString month = m_files.window->registrationMonthList->currentText();
-        const QString year = m_files.window->registrationYear->text();
+        const QString month = control<QComboBox>(*m_files.window, "EditMonat")->currentText();
+        const QString year = control<QLineEdit>(*m_files.window, "EditJahr")->text();
         m_files.save(path);
 
-        QCOMPARE(m_files.window->currentVehicleFile, path);
         QCOMPARE(readFile(path),
                  QStringLiteral(" \r\n%1\r\n%2\r\n \r\n \r\nDiesel\r\nEuro 4\r\n \r\n0\r\n "
                                 "\r\n0\r\n \r\n")
                      .arg(month, year)
                      .toLatin1());
 
-        m_files.window->clearVehicle();
+        QTest::mouseClick(control<QToolButton>(*m_files.window, "SpeedButton5"), Qt::LeftButton);
         m_files.open(path);
-        QCOMPARE(m_files.window->registrationMonthList->currentText(), month);
-        QCOMPARE(m_files.window->registrationMonth,
-                 m_files.window->registrationMonthList->currentIndex() + 1);
-        QCOMPARE(m_files.window->registrationYear->text(), year);
-        QCOMPARE(m_files.window->displacement->text(), QStringLiteral("0"));
-        QCOMPARE(m_files.window->weight->text(), QStringLiteral("0"));
-        QCOMPARE(m_files.window->fuelType->currentText(), QStringLiteral("Diesel"));
-        QCOMPARE(m_files.window->emissionNorm->currentText(), QStringLiteral("Euro 4"));
-        for (QLineEdit* edit :
-             {m_files.window->plate, m_files.window->maker, m_files.window->vehicleType,
-              m_files.window->mileage, m_files.window->consumption})
+        QCOMPARE(control<QComboBox>(*m_files.window, "EditMonat")->currentText(), month);
+        QCOMPARE(control<QLineEdit>(*m_files.window, "EditJahr")->text(), year);
+        QCOMPARE(control<QLineEdit>(*m_files.window, "EditCcm")->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLineEdit>(*m_files.window, "EditGewicht")->text(), QStringLiteral("0"));
+        QCOMPARE(control<QComboBox>(*m_files.window, "ComboBox1")->currentText(),
+                 QStringLiteral("Diesel"));
+        QCOMPARE(control<QComboBox>(*m_files.window, "ComboBox2")->currentText(),
+                 QStringLiteral("Euro 4"));
+        for (QLineEdit* edit : {control<QLineEdit>(*m_files.window, "EditKennzeichen"),
+                                control<QLineEdit>(*m_files.window, "EditHersteller"),
+                                control<QLineEdit>(*m_files.window, "EditTyp"),
+                                control<QLineEdit>(*m_files.window, "EditLauf"),
+                                control<QLineEdit>(*m_files.window, "EditVerbrauch")})
             QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
     }
 
@@ -86,82 +92,89 @@ private Q_SLOTS:
         m_files.save(path);
         QCOMPARE(readFile(path), kExampleFile);
 
-        m_files.window->clearVehicle();
-        m_files.window->fuelType->setCurrentIndex(2);
-        m_files.window->emissionNorm->setCurrentIndex(0);
-        m_files.window->taxResult->setText(QStringLiteral("99,00"));
+        // Another vehicle, taxed: the file brings its fields back but leaves the tax result.
+        MainWindow& w = *m_files.window;
+        QTest::mouseClick(control<QToolButton>(w, "SpeedButton5"), Qt::LeftButton);
+        control<QComboBox>(w, "ComboBox1")->setCurrentIndex(zorvik::Autogas);
+        control<QComboBox>(w, "ComboBox2")->setCurrentIndex(0);
+        control<QComboBox>(w, "EditMonat")->setCurrentIndex(0);
+        retype(control<QLineEdit>(w, "EditJahr"), QStringLiteral("2005"));
+        retype(control<QLineEdit>(w, "EditCcm"), QStringLiteral("1400"));
+        retype(control<QLineEdit>(w, "EditCO2"), QStringLiteral("150"));
+        QTest::mouseClick(control<QToolButton>(w, "SpeedButton2"), Qt::LeftButton);
+        const QString tax = control<QLineEdit>(w, "Edit1")->text();
+        QVERIFY(!tax.isEmpty());
         m_files.open(path);
 
-        QCOMPARE(m_files.window->plate->text(), QStringLiteral("B-AB 123"));
-        QCOMPARE(m_files.window->registrationMonthList->currentText(), QStringLiteral("März"));
-        QCOMPARE(m_files.window->registrationMonth, 3);
-        QCOMPARE(m_files.window->registrationYear->text(), QStringLiteral("2015"));
-        QCOMPARE(m_files.window->maker->text(), QStringLiteral("VW"));
-        QCOMPARE(m_files.window->vehicleType->text(), QStringLiteral("Golf"));
-        QCOMPARE(m_files.window->fuelType->currentText(), QStringLiteral("Diesel"));
-        QCOMPARE(m_files.window->emissionNorm->currentText(), QStringLiteral("Euro 6"));
-        QCOMPARE(m_files.window->consumption->text(), QStringLiteral("4,5"));
-        QCOMPARE(m_files.window->weight->text(), QStringLiteral("1800"));
-        QCOMPARE(m_files.window->mileage->text(), QStringLiteral("15000"));
-        QCOMPARE(m_files.window->displacement->text(), QStringLiteral("1598"));
+        QCOMPARE(control<QLineEdit>(*m_files.window, "EditKennzeichen")->text(),
+                 QStringLiteral("B-AB 123"));
+        QCOMPARE(control<QComboBox>(*m_files.window, "EditMonat")->currentText(),
+                 QStringLiteral("März"));
+        QCOMPARE(control<QLineEdit>(*m_files.window, "EditJahr")->text(), QStringLiteral("2015"));
+        QCOMPARE(control<QLineEdit>(*m_files.window, "EditHersteller")->text(),
+                 QStringLiteral("VW"));
+        QCOMPARE(control<QLineEdit>(*m_files.window, "EditTyp")->text(), QStringLiteral("Golf"));
+        QCOMPARE(control<QComboBox>(*m_files.window, "ComboBox1")->currentText(),
+                 QStringLiteral("Diesel"));
+        QCOMPARE(control<QComboBox>(*m_files.window, "ComboBox2")->currentText(),
+                 QStringLiteral("Euro 6"));
+        QCOMPARE(control<QLineEdit>(*m_files.window, "EditVerbrauch")->text(),
+                 QStringLiteral("4,5"));
+        QCOMPARE(control<QLineEdit>(*m_files.window, "EditGewicht")->text(),
+                 QStringLiteral("1800"));
+        QCOMPARE(control<QLineEdit>(*m_files.window, "EditLauf")->text(), QStringLiteral("15000"));
+        QCOMPARE(control<QLineEdit>(*m_files.window, "EditCcm")->text(), QStringLiteral("1598"));
         // The mileage brings the CO2 values back; the tax result stays as it was.
-        QCOMPARE(m_files.window->co2PerKm->text(), QStringLiteral("119"));
-        QCOMPARE(m_files.window->co2PerYear->text(), QStringLiteral("1,8"));
-        QCOMPARE(m_files.window->co2PerYearUnit->text(), QStringLiteral("t"));
-        QCOMPARE(m_files.window->taxResult->text(), QStringLiteral("99,00"));
+        QCOMPARE(control<QLineEdit>(*m_files.window, "EditCO2")->text(), QStringLiteral("119"));
+        QCOMPARE(control<QLineEdit>(*m_files.window, "EditCOtotal")->text(), QStringLiteral("1,8"));
+        QCOMPARE(control<QLabel>(*m_files.window, "LabelGramm")->text(), QStringLiteral("t"));
+        QCOMPARE(control<QLineEdit>(w, "Edit1")->text(), tax);
     }
 
     void opensFilesOfEveryShape_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("monthIndex"); // -1: none shown
-        QTest::addColumn<int>("registrationMonth");
-        QTest::addColumn<QString>("texts"); // plate|year|consumption
+        QTest::addColumn<QString>("texts");  // plate|year|consumption
         QTest::addColumn<int>("fuelType");
         QTest::addColumn<int>("emissionNorm");
 
-        // Before each file: plate "ALT", May 1999, Benzin, Euro 2, consumption 9,9.
+        // How a file's lines become fields is the file rules' own test's; these rows show what the
+        // window makes of them. Before each file: plate "ALT", May 1999, Benzin, Euro 2,
+        // consumption 9,9.
         const QString unchanged = QStringLiteral("ALT|1999|9,9");
         const QString plateOnly = QStringLiteral("NEU||");
         QTest::newRow("one line changes nothing")
-            << QByteArray("NEU\r\n") << 4 << 5 << unchanged << 1 << 1;
-        QTest::newRow("empty file changes nothing")
-            << QByteArray() << 4 << 5 << unchanged << 1 << 1;
-        QTest::newRow("two lines") << QByteArray("NEU\r\n3") << 2 << 3 << plateOnly << 1 << 1;
-        QTest::newRow("month 03") << QByteArray("NEU\n03\n") << 2 << 3 << plateOnly << 1 << 1;
-        QTest::newRow("month MÄRZ")
-            << QByteArray("NEU\rM\xC4RZ\r") << 2 << 3 << plateOnly << 1 << 1;
-        QTest::newRow("month 10") << QByteArray("NEU\r\n10") << 9 << 10 << plateOnly << 1 << 1;
-        QTest::newRow("month 13: none")
-            << QByteArray("NEU\r\n13") << -1 << -1 << plateOnly << 1 << 1;
-        QTest::newRow("month 00: none")
-            << QByteArray("NEU\r\n00") << -1 << -1 << plateOnly << 1 << 1;
+            << QByteArray("NEU\r\n") << 4 << unchanged << 1 << 1;
+        QTest::newRow("empty file changes nothing") << QByteArray() << 4 << unchanged << 1 << 1;
+        QTest::newRow("two lines") << QByteArray("NEU\r\n3") << 2 << plateOnly << 1 << 1;
+        QTest::newRow("month MÄRZ") << QByteArray("NEU\rM\xC4RZ\r") << 2 << plateOnly << 1 << 1;
+        QTest::newRow("month 13: none") << QByteArray("NEU\r\n13") << -1 << plateOnly << 1 << 1;
         QTest::newRow("eleven lines: no consumption")
             << QByteArray("NEU\r\nMai\r\n2019\r\nM\r\nT\r\nDiesel\r\nEuro5\r\n6,1\r\n1400\r\n"
                           "\r\n1200\r\n")
-            << 4 << 5 << QStringLiteral("NEU|2019|") << 0 << 4;
+            << 4 << QStringLiteral("NEU|2019|") << 0 << 4;
         QTest::newRow("more than twelve lines, lower-case fuel, norm with blank before")
             << QByteArray("NEU\r\nMai\r\n2019\r\nM\r\nT\r\ndiesel\r\n Euro 5\r\n6,1\r\n1400\r\n"
                           "\r\n1200\r\n6,1\r\nBenzin\r\nEuro 6\r\n")
-            << 4 << 5 << QStringLiteral("NEU|2019|6,1") << 1 << 4;
+            << 4 << QStringLiteral("NEU|2019|6,1") << 1 << 4;
     }
 
     void opensFilesOfEveryShape()
     {
         QFETCH(QByteArray, file);
         QFETCH(int, monthIndex);
-        QFETCH(int, registrationMonth);
         QFETCH(QString, texts);
         QFETCH(int, fuelType);
         QFETCH(int, emissionNorm);
 
-        QTest::keyClicks(m_files.window->plate, QStringLiteral("alt"));
-        m_files.window->registrationMonthList->setCurrentIndex(4);
-        m_files.window->chooseRegistrationMonth(4);
-        m_files.window->registrationYear->setText(QStringLiteral("1999"));
-        m_files.window->fuelType->setCurrentIndex(1);
-        m_files.window->emissionNorm->setCurrentIndex(1);
-        m_files.window->consumption->setText(QStringLiteral("9,9"));
+        QTest::keyClicks(control<QLineEdit>(*m_files.window, "EditKennzeichen"),
+                         QStringLiteral("alt"));
+        control<QComboBox>(*m_files.window, "EditMonat")->setCurrentIndex(4);
+        retype(control<QLineEdit>(*m_files.window, "EditJahr"), QStringLiteral("1999"));
+        control<QComboBox>(*m_files.window, "ComboBox1")->setCurrentIndex(1);
+        control<QComboBox>(*m_files.window, "ComboBox2")->setCurrentIndex(1);
+        retype(control<QLineEdit>(*m_files.window, "EditVerbrauch"), QStringLiteral("9,9"));
 
         const QString path = m_files.dir->filePath(QStringLiteral("shape.txt"));
         QVERIFY(writeFile(path, file));
@@ -169,15 +182,14 @@ private Q_SLOTS:
         m_files.open(path);
 
         QCOMPARE(messages.texts(), QStringList());
-        QCOMPARE(m_files.window->registrationMonthList->currentIndex(), monthIndex);
-        QCOMPARE(m_files.window->registrationMonthList->count(), 12);
-        QCOMPARE(m_files.window->registrationMonth, registrationMonth);
-        QCOMPARE(m_files.window->plate->text() + QLatin1Char('|') +
-                     m_files.window->registrationYear->text() + QLatin1Char('|') +
-                     m_files.window->consumption->text(),
+        QCOMPARE(control<QComboBox>(*m_files.window, "EditMonat")->currentIndex(), monthIndex);
+        QCOMPARE(control<QComboBox>(*m_files.window, "EditMonat")->count(), 12);
+        QCOMPARE(control<QLineEdit>(*m_files.window, "EditKennzeichen")->text() + QLatin1Char('|') +
+                     control<QLineEdit>(*m_files.window, "EditJahr")->text() + QLatin1Char('|') +
+                     control<QLineEdit>(*m_files.window, "EditVerbrauch")->text(),
                  texts);
-        QCOMPARE(m_files.window->fuelType->currentIndex(), fuelType);
-        QCOMPARE(m_files.window->emissionNorm->currentIndex(), emissionNorm);
+        QCOMPARE(control<QComboBox>(*m_files.window, "ComboBox1")->currentIndex(), fuelType);
+        QCOMPARE(control<QComboBox>(*m_files.window, "ComboBox2")->currentIndex(), emissionNorm);
     }
 
     void opensMarkedFilesAndSavesInTheirEncoding_data()
@@ -198,8 +210,10 @@ private Q_SLOTS:
         const QString path = m_files.dir->filePath(QStringLiteral("marked.txt"));
         QVERIFY(writeFile(path, mark + QByteArray(encoder.encode(content))));
         m_files.open(path);
-        QCOMPARE(m_files.window->registrationMonthList->currentText(), QStringLiteral("März"));
-        QCOMPARE(m_files.window->maker->text(), QStringLiteral("Müller"));
+        QCOMPARE(control<QComboBox>(*m_files.window, "EditMonat")->currentText(),
+                 QStringLiteral("März"));
+        QCOMPARE(control<QLineEdit>(*m_files.window, "EditHersteller")->text(),
+                 QStringLiteral("Müller"));
 
         const QString copy = m_files.dir->filePath(QStringLiteral("copy.txt"));
         m_files.save(copy);
@@ -214,7 +228,7 @@ private Q_SLOTS:
     void savesTextOutsideTheAnsiCodePageAsUtf8()
     {
         m_files.fillExampleVehicle();
-        m_files.window->maker->setText(QStringLiteral("Łada"));
+        retype(control<QLineEdit>(*m_files.window, "EditHersteller"), QStringLiteral("Łada"));
         const QString path = m_files.dir->filePath(QStringLiteral("lada.txt"));
         m_files.save(path);
         const QByteArray saved = readFile(path);
@@ -223,20 +237,24 @@ private Q_SLOTS:
         QVERIFY(saved.contains("\r\n\xC5\x81"
                                "ada\r\n"));
 
-        m_files.window->clearVehicle();
+        QTest::mouseClick(control<QToolButton>(*m_files.window, "SpeedButton5"), Qt::LeftButton);
         m_files.open(path);
-        QCOMPARE(m_files.window->maker->text(), QStringLiteral("Łada"));
+        QCOMPARE(control<QLineEdit>(*m_files.window, "EditHersteller")->text(),
+                 QStringLiteral("Łada"));
     }
 
     void printsTheWindowsFields()
     {
         m_files.fillExampleVehicle();
-        m_files.window->calculateCo2(nullptr);
-        m_files.window->taxResult->setText(QStringLiteral("190,00"));
+        QTest::mouseClick(control<QToolButton>(*m_files.window, "SpeedButton1"), Qt::LeftButton);
+        // The tax with its cents.
+        QTest::mouseClick(control<QToolButton>(*m_files.window, "SpeedButton2"), Qt::LeftButton);
+        QTest::mouseClick(control<QCheckBox>(*m_files.window, "CheckBox1"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(*m_files.window, "Edit1")->text(), QStringLiteral("200,00"));
         PrintDialogAnswerer dialog;
         dialog.pdfPath = m_files.dir->filePath(QStringLiteral("sheet.pdf"));
         MessageRecorder messages;
-        m_files.window->printAction->trigger();
+        control<QAction>(*m_files.window, "Drucken2")->trigger();
 
         QCOMPARE(messages.texts(), QStringList());
         const QString text = pdfText(dialog.pdfPath);
@@ -269,7 +287,7 @@ private Q_SLOTS:
             QStringLiteral("CO2-Emissionen:"),
             QStringLiteral("119g/Km"),
             QStringLiteral("Steuer:"),
-            QStringLiteral("190,00 €"),
+            QStringLiteral("200,00 €"),
             QStringLiteral("Page: 1 / 1"),
         };
         for (const QString& part : expected)

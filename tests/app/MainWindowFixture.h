@@ -1,10 +1,16 @@
 #pragma once
 
+#include "Controls.h"
 #include "EmissionSummaryWindow.h"
+#include "FileDialogAnswerer.h"
 #include "MainWindow.h"
 #include "MessageRecorder.h"
 #include "ShellRecorder.h"
+#include "UpdateProtocol.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QTest>
 
 #include <memory>
@@ -26,5 +32,25 @@ struct MainWindowFixture {
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 };
+
+// The running program's folder (the test's), where the window looks for its checker and help.
+inline QString programFolder()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+// The file in which the checker leaves its answer for the running program.
+inline QString updateExchangeFile()
+{
+    return update::exchangeFilePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+// The folder the window's file dialogs start in, as the menu's "Öffnen" shows it (cancelled).
+inline QString fileDialogFolder(MainWindow& window)
+{
+    FileDialogAnswerer dialogs;
+    control<QAction>(window, "Open1")->trigger();
+    return dialogs.requests.isEmpty() ? QString() : dialogs.requests.first().folder;
+}
 
 } // namespace zorvik::testing

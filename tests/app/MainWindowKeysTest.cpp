@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "FileDialogAnswerer.h"
 #include "GuiTestMain.h"
 #include "MainWindowFixture.h"
@@ -16,6 +17,8 @@
 
 using namespace zorvik;
 using testing::MainWindowFixture;
+using zorvik::testing::control;
+using zorvik::testing::retype;
 
 namespace {
 
@@ -55,18 +58,18 @@ void moveInto(MainWindow& w, QWidget* field, Way way)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         return;
     case Way::Click:
-        w.plate->setFocus();
+        control<QLineEdit>(w, "EditKennzeichen")->setFocus();
         QTest::mouseClick(field, Qt::LeftButton);
         return;
     case Way::Shortcut:
-        w.plate->setFocus();
+        control<QLineEdit>(w, "EditKennzeichen")->setFocus();
         field->setFocus(Qt::ShortcutFocusReason);
         return;
     case Way::MenuCloses:
         QTest::keyClick(field, Qt::Key_Menu);
-        QTRY_VERIFY(w.popupMenu->isVisible());
-        QTest::keyClick(w.popupMenu, Qt::Key_Escape);
-        QTRY_VERIFY(!w.popupMenu->isVisible());
+        QTRY_VERIFY(control<QMenu>(w, "PopupMenu")->isVisible());
+        QTest::keyClick(control<QMenu>(w, "PopupMenu"), Qt::Key_Escape);
+        QTRY_VERIFY(!control<QMenu>(w, "PopupMenu")->isVisible());
         return;
     case Way::WindowActivated: {
         QWidget other;
@@ -137,7 +140,8 @@ private Q_SLOTS:
         MainWindow& w = *f.window;
         QVERIFY(QTest::qWaitForWindowActive(&w));
         auto* edit = w.findChild<QLineEdit*>(field);
-        const QString typed = edit == w.co2PerYear ? QString() : QStringLiteral("1598");
+        const QString typed =
+            edit == control<QLineEdit>(w, "EditCOtotal") ? QString() : QStringLiteral("1598");
         edit->setFocus();
         edit->setText(typed);
         FocusReasons focus(edit);
@@ -147,7 +151,7 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), edit);
         QVERIFY(!focus.reasons.isEmpty());
         QCOMPARE(focus.reasons.last(), reason);
-        if (edit == w.co2PerYear)
+        if (edit == control<QLineEdit>(w, "EditCOtotal"))
             QCOMPARE(f.messages.requests.size(), userMovedIn ? 1 : 0);
         else
             QCOMPARE(edit->text(), userMovedIn ? QString() : typed);
@@ -167,18 +171,18 @@ private Q_SLOTS:
         MainWindowFixture f;
         MainWindow& w = *f.window;
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.vehicleType->setFocus();
-        QTest::keyClick(w.vehicleType, key.key(), key.keyboardModifiers());
-        QTRY_VERIFY(w.popupMenu->isVisible());
-        QCOMPARE(w.popupMenu->pos(), w.pos() + QPoint(10, 40));
-        QTest::keyClick(w.popupMenu, Qt::Key_Escape);
-        QTRY_VERIFY(!w.popupMenu->isVisible());
+        control<QLineEdit>(w, "EditTyp")->setFocus();
+        QTest::keyClick(control<QLineEdit>(w, "EditTyp"), key.key(), key.keyboardModifiers());
+        QTRY_VERIFY(control<QMenu>(w, "PopupMenu")->isVisible());
+        QCOMPARE(control<QMenu>(w, "PopupMenu")->pos(), w.pos() + QPoint(10, 40));
+        QTest::keyClick(control<QMenu>(w, "PopupMenu"), Qt::Key_Escape);
+        QTRY_VERIFY(!control<QMenu>(w, "PopupMenu")->isVisible());
 
         // Alt that goes with another key is no menu key.
-        QTest::keyPress(w.vehicleType, Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyClick(w.vehicleType, Qt::Key_X, Qt::AltModifier);
-        QTest::keyRelease(w.vehicleType, Qt::Key_Alt);
-        QVERIFY(!w.popupMenu->isVisible());
+        QTest::keyPress(control<QLineEdit>(w, "EditTyp"), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyClick(control<QLineEdit>(w, "EditTyp"), Qt::Key_X, Qt::AltModifier);
+        QTest::keyRelease(control<QLineEdit>(w, "EditTyp"), Qt::Key_Alt);
+        QVERIFY(!control<QMenu>(w, "PopupMenu")->isVisible());
     }
 
     void menuItemsCarryTheirOwnAccelerators()
@@ -186,7 +190,7 @@ private Q_SLOTS:
         MainWindowFixture f;
         MainWindow& w = *f.window;
         QSet<QKeySequence> accelerators;
-        for (QAction* item : w.popupMenu->actions()) {
+        for (QAction* item : control<QMenu>(w, "PopupMenu")->actions()) {
             if (item->isSeparator())
                 continue;
             const QKeySequence accelerator = QKeySequence::mnemonic(item->text());
@@ -196,13 +200,13 @@ private Q_SLOTS:
         QCOMPARE(accelerators.size(), 8);
 
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::keyClick(w.plate, Qt::Key_Menu);
-        QTRY_VERIFY(w.popupMenu->isVisible());
-        QTest::keyClick(w.popupMenu, Qt::Key_H);
+        QTest::keyClick(control<QLineEdit>(w, "EditKennzeichen"), Qt::Key_Menu);
+        QTRY_VERIFY(control<QMenu>(w, "PopupMenu")->isVisible());
+        QTest::keyClick(control<QMenu>(w, "PopupMenu"), Qt::Key_H);
         QCOMPARE(f.shell.openedUrls.size(), 1);
-        QTest::keyClick(w.plate, Qt::Key_Menu);
-        QTRY_VERIFY(w.popupMenu->isVisible());
-        QTest::keyClick(w.popupMenu, Qt::Key_B);
+        QTest::keyClick(control<QLineEdit>(w, "EditKennzeichen"), Qt::Key_Menu);
+        QTRY_VERIFY(control<QMenu>(w, "PopupMenu")->isVisible());
+        QTest::keyClick(control<QMenu>(w, "PopupMenu"), Qt::Key_B);
         QVERIFY(!w.isVisible());
     }
 
@@ -213,8 +217,8 @@ private Q_SLOTS:
         testing::FileDialogAnswerer files;
         testing::PrintDialogAnswerer printer;
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        for (QWidget* focus :
-             {static_cast<QWidget*>(w.displacement), static_cast<QWidget*>(w.fuelType)}) {
+        for (QWidget* focus : {static_cast<QWidget*>(control<QLineEdit>(w, "EditCcm")),
+                               static_cast<QWidget*>(control<QComboBox>(w, "ComboBox1"))}) {
             focus->setFocus();
             QTest::keyClick(focus, Qt::Key_O, Qt::ControlModifier);
             QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
@@ -262,7 +266,7 @@ private Q_SLOTS:
 
         // The keyboard reaches them, and the focus shows.
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.plate->setFocus();
+        control<QLineEdit>(w, "EditKennzeichen")->setFocus();
         for (int stop = 0; stop < 30 && QApplication::focusWidget() != button; ++stop)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), button);
@@ -276,10 +280,11 @@ private Q_SLOTS:
     {
         MainWindowFixture f;
         MainWindow& w = *f.window;
-        w.consumption->setText(QStringLiteral("5,7"));
-        w.mileage->setText(QStringLiteral("15000"));
-        QTest::mouseClick(w.calculateCo2Button, Qt::LeftButton);
-        QCOMPARE(w.co2PerYear->accessibleName(), QStringLiteral("CO2/Jahr, t"));
+        retype(control<QLineEdit>(w, "EditVerbrauch"), QStringLiteral("5,7"));
+        retype(control<QLineEdit>(w, "EditLauf"), QStringLiteral("15000"));
+        QTest::mouseClick(control<QToolButton>(w, "SpeedButton1"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(w, "EditCOtotal")->accessibleName(),
+                 QStringLiteral("CO2/Jahr, t"));
     }
 };
 

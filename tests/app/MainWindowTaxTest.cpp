@@ -1,5 +1,6 @@
 // The vehicle tax as the main window computes and shows it.
 #include "Clock.h"
+#include "Controls.h"
 #include "GuiTestMain.h"
 #include "MessageRecorder.h"
 #include "TaxEntryFixture.h"
@@ -13,6 +14,8 @@
 #include <QToolButton>
 
 using namespace zorvik;
+using zorvik::testing::control;
+using zorvik::testing::retype;
 using zorvik::testing::Vehicle;
 
 namespace {
@@ -69,6 +72,8 @@ private:
     testing::TaxEntryFixture m_entry;
 };
 
+// One vehicle per way the window shows a result: the amounts and explanations of every regime are
+// the tax rules' own test's.
 void MainWindowTaxTest::vehicles_data()
 {
     QTest::addColumn<Vehicle>("vehicle");
@@ -83,33 +88,6 @@ void MainWindowTaxTest::vehicles_data()
                           "ccm, 2,00 € je g/km CO2 über 95 g/km\n"
                           "16 × 2,00 € (Hubraum) + 35 g × 2,00 € (CO2) = 102,00 €") +
                payable(102);
-    QTest::newRow("Diesel 2022")
-        << vehicle(Diesel, 5, 3, "2022", "1968", "140") << "286,-"
-        << "286,50"
-        << QStringLiteral("Diesel, Erstzulassung ab 2021: 9,50 € je angefangene 100 ccm, CO2 über "
-                          "95 g/km in Stufen von 2,00 € bis 4,00 € je g/km\n"
-                          "20 × 9,50 € (Hubraum) + 20 g × 2,00 € + 20 g × 2,20 € + 5 g × 2,50 € "
-                          "(CO2) = 286,50 €") +
-               payable(286);
-    QTest::newRow("Autogas June 2009, the lower of both")
-        << vehicle(Autogas, 3, 6, "2009", "1400", "150") << "88,-"
-        << "88,00"
-        << QStringLiteral("Autogas, Euro 4, Erstzulassung 5. November 2008 bis 30. Juni 2009: "
-                          "die niedrigere Steuer nach Hubraum oder nach CO2 (§ 18 Abs. 4a "
-                          "KraftStG)\n"
-                          "Nach Hubraum: 6,75 € je angefangene 100 ccm; 14 × 6,75 € (Hubraum) = "
-                          "94,50 €\n"
-                          "Nach CO2: 2,00 € je angefangene 100 ccm, 2,00 € je g/km CO2 über 120 "
-                          "g/km; 14 × 2,00 € (Hubraum) + 30 g × 2,00 € (CO2) = 88,00 €\n"
-                          "Es gilt die niedrigere Steuer nach CO2: 88,00 €") +
-               payable(88);
-    QTest::newRow("Diesel Euro 1 before November 2008")
-        << vehicle(Diesel, 0, 6, "2008", "1588", "150") << "437,-"
-        << "437,60"
-        << QStringLiteral("Diesel, Euro 1, Erstzulassung vor Juli 2009: 27,35 € je angefangene "
-                          "100 ccm\n"
-                          "16 × 27,35 € (Hubraum) = 437,60 €") +
-               payable(437);
     QTest::newRow("Elektro 2001 kg")
         << vehicle(Elektro, 5, 1, "2022", "0", "0", "2001") << "62,-"
         << "62,00"
@@ -117,11 +95,6 @@ void MainWindowTaxTest::vehicles_data()
                QStringLiteral("Je angefangene 200 kg: 10 × 11,25 € + 1 × 12,02 € = 124,52 €, "
                               "halbiert und auf volle Euro abgerundet = 62,00 €") +
                kElectricExemptionEnd + payable(62);
-    QTest::newRow("Elektro weight 0")
-        << vehicle(Elektro, 5, 1, "2022", "0", "0", "0") << "0,-"
-        << "0,00"
-        << kElectricRates + QStringLiteral("Gesamtgewicht 0 kg = 0,00 €") + kElectricExemptionEnd +
-               payable(0);
 }
 
 void MainWindowTaxTest::vehicles()
@@ -134,23 +107,23 @@ void MainWindowTaxTest::vehicles()
     m_entry.enter(vehicle);
     QStringList shownBehindMessages;
     m_entry.messages->onPresent = [&](const MessageRequest&) {
-        shownBehindMessages.append(m_entry.window->taxResult->text());
+        shownBehindMessages.append(control<QLineEdit>(*m_entry.window, "Edit1")->text());
     };
 
-    QVERIFY(m_entry.window->withoutCents->isChecked());
+    QVERIFY(control<QCheckBox>(*m_entry.window, "CheckBox1")->isChecked());
     m_entry.clickTax();
-    QCOMPARE(m_entry.window->taxResult->text(), withoutCents);
-    QCOMPARE(m_entry.window->taxResult->toolTip(), explanation);
+    QCOMPARE(control<QLineEdit>(*m_entry.window, "Edit1")->text(), withoutCents);
+    QCOMPARE(control<QLineEdit>(*m_entry.window, "Edit1")->toolTip(), explanation);
     // A screen reader speaks it as the field's description.
-    QCOMPARE(m_entry.window->taxResult->accessibleDescription(), explanation);
+    QCOMPARE(control<QLineEdit>(*m_entry.window, "Edit1")->accessibleDescription(), explanation);
 
     m_entry.clickWithoutCents();
-    QVERIFY(!m_entry.window->withoutCents->isChecked());
-    QCOMPARE(m_entry.window->taxResult->text(), withCents);
-    QCOMPARE(m_entry.window->taxResult->toolTip(), explanation);
+    QVERIFY(!control<QCheckBox>(*m_entry.window, "CheckBox1")->isChecked());
+    QCOMPARE(control<QLineEdit>(*m_entry.window, "Edit1")->text(), withCents);
+    QCOMPARE(control<QLineEdit>(*m_entry.window, "Edit1")->toolTip(), explanation);
 
     m_entry.clickWithoutCents();
-    QCOMPARE(m_entry.window->taxResult->text(), withoutCents);
+    QCOMPARE(control<QLineEdit>(*m_entry.window, "Edit1")->text(), withoutCents);
 
     // Electric cars get the note after each run, with the result already in place.
     if (vehicle.fuel == Elektro) {
@@ -163,63 +136,44 @@ void MainWindowTaxTest::vehicles()
     }
 }
 
+// The note after an electric car's tax, told by the window's today; what it says for each
+// registration is the exemption rules' own test's.
 void MainWindowTaxTest::electricNote_data()
 {
-    QTest::addColumn<int>("month");
-    QTest::addColumn<QString>("year");
     QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("year");
     QTest::addColumn<QString>("note");
 
-    // The note tells an exemption by the window's today.
-    const QDate today(2026, 12, 18);
-    QTest::newRow("May 2022, running") << 5 << "2022" << today
-                                       << "Elektrofahrzeuge mit Erstzulassung im Mai 2022 sind "
-                                          "zehn Jahre lang steuerfrei, bis zum Tag vor dem "
-                                          "zehnten Jahrestag der Erstzulassung im Mai 2032. "
-                                          "Danach gilt der angezeigte Steuerbetrag.";
+    QTest::newRow("May 2022, running")
+        << QDate(2026, 12, 18) << "2022"
+        << "Elektrofahrzeuge mit Erstzulassung im Mai 2022 sind zehn Jahre lang steuerfrei, bis "
+           "zum Tag vor dem zehnten Jahrestag der Erstzulassung im Mai 2032. Danach gilt der "
+           "angezeigte Steuerbetrag.";
     QTest::newRow("May 2022, ended by June 2032")
-        << 5 << "2022" << QDate(2032, 6, 1)
+        << QDate(2032, 6, 1) << "2022"
         << "Elektrofahrzeuge mit Erstzulassung im Mai 2022 waren zehn Jahre lang steuerfrei, bis "
            "zum Tag vor dem zehnten Jahrestag der Erstzulassung im Mai 2032. Danach gilt der "
            "angezeigte Steuerbetrag.";
-    QTest::newRow("June 2011, ended") << 6 << "2011" << today
-                                      << "Elektrofahrzeuge mit Erstzulassung im Juni 2011 waren "
-                                         "zehn Jahre lang steuerfrei, bis zum Tag vor dem zehnten "
-                                         "Jahrestag der Erstzulassung im Juni 2021. Danach gilt "
-                                         "der angezeigte Steuerbetrag.";
-    QTest::newRow("March 2027")
-        << 3 << "2027" << today
-        << "Elektrofahrzeuge mit Erstzulassung im März 2027 sind steuerfrei "
-           "bis zum 31. Dezember 2035, dem spätesten Ende der zehnjährigen "
-           "Befreiung. Danach gilt der angezeigte Steuerbetrag.";
-    QTest::newRow("May 2011")
-        << 5 << "2011" << today
-        << "Bei Erstzulassung im Mai 2011 entscheidet der Tag: Elektrofahrzeuge mit Erstzulassung "
-           "vor dem 18. Mai 2011 waren fünf Jahre lang steuerfrei (bis Mai 2016), ab dem 18. Mai "
-           "zehn Jahre lang (bis Mai 2021). Danach gilt der angezeigte Steuerbetrag.";
-    QTest::newRow("January 2031, no exemption")
-        << 1 << "2031" << today
-        << "Elektrofahrzeuge mit Erstzulassung im Januar 2031 sind nicht steuerfrei; die "
-           "Befreiung gilt nur bei Erstzulassung bis Ende 2030. Es gilt der angezeigte "
-           "Steuerbetrag.";
+    QTest::newRow("May 2031, no exemption")
+        << QDate(2031, 6, 1) << "2031"
+        << "Elektrofahrzeuge mit Erstzulassung im Mai 2031 sind nicht steuerfrei; die Befreiung "
+           "gilt nur bei Erstzulassung bis Ende 2030. Es gilt der angezeigte Steuerbetrag.";
 }
 
 void MainWindowTaxTest::electricNote()
 {
-    QFETCH(int, month);
-    QFETCH(QString, year);
     QFETCH(QDate, today);
+    QFETCH(QString, year);
     QFETCH(QString, note);
 
     const auto restoreToday = qScopeGuard([was = Clock::today()] { Clock::setToday(was); });
     Clock::setToday(today);
-    Vehicle car = vehicle(Elektro, 5, month, "", "0", "0", "1800");
+    Vehicle car = vehicle(Elektro, 5, 5, "", "0", "0", "1800");
     car.year = year;
     m_entry.enter(car);
     m_entry.clickTax();
 
-    auto* result = m_entry.window->findChild<QLineEdit*>(QStringLiteral("Edit1"));
-    QCOMPARE(result->text(), QStringLiteral("50,-"));
+    QCOMPARE(control<QLineEdit>(*m_entry.window, "Edit1")->text(), QStringLiteral("50,-"));
     QCOMPARE(m_entry.messages->texts(), QStringList{note});
     QCOMPARE(m_entry.messages->requests.first().icon, MessageIcon::Information);
     QCOMPARE(m_entry.messages->requests.first().caption, QStringLiteral("Informationen"));
@@ -263,8 +217,8 @@ void MainWindowTaxTest::co2ComputedFirstWhenBlank()
 
     m_entry.clickTax();
     // 5 l Benzin per 100 km give 118.5 g/km, shown and taxed as 119.
-    QCOMPARE(m_entry.window->co2PerKm->text(), QStringLiteral("119"));
-    QCOMPARE(m_entry.window->taxResult->text(), QStringLiteral("80,-"));
+    QCOMPARE(control<QLineEdit>(*m_entry.window, "EditCO2")->text(), QStringLiteral("119"));
+    QCOMPARE(control<QLineEdit>(*m_entry.window, "Edit1")->text(), QStringLiteral("80,-"));
     QVERIFY(m_entry.messages->requests.isEmpty());
 }
 
@@ -272,12 +226,12 @@ void MainWindowTaxTest::newEmptiesExplanation()
 {
     m_entry.enter(Vehicle{});
     m_entry.clickTax();
-    QVERIFY(!m_entry.window->taxResult->toolTip().isEmpty());
+    QVERIFY(!control<QLineEdit>(*m_entry.window, "Edit1")->toolTip().isEmpty());
 
-    QTest::mouseClick(m_entry.window->newButton, Qt::LeftButton);
-    QVERIFY(m_entry.window->taxResult->text().isEmpty());
-    QVERIFY(m_entry.window->taxResult->toolTip().isEmpty());
-    QVERIFY(m_entry.window->taxResult->accessibleDescription().isEmpty());
+    QTest::mouseClick(control<QToolButton>(*m_entry.window, "SpeedButton5"), Qt::LeftButton);
+    QVERIFY(control<QLineEdit>(*m_entry.window, "Edit1")->text().isEmpty());
+    QVERIFY(control<QLineEdit>(*m_entry.window, "Edit1")->toolTip().isEmpty());
+    QVERIFY(control<QLineEdit>(*m_entry.window, "Edit1")->accessibleDescription().isEmpty());
 }
 
 ZORVIK_GUI_TEST_MAIN(MainWindowTaxTest)

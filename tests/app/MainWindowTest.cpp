@@ -1,4 +1,5 @@
 #include "Clock.h"
+#include "Controls.h"
 #include "GuiTestMain.h"
 #include "MainWindowFixture.h"
 
@@ -15,7 +16,9 @@
 #include <QToolButton>
 
 using namespace zorvik;
-using testing::MainWindowFixture;
+using namespace zorvik::testing;
+using zorvik::testing::control;
+using zorvik::testing::retype;
 
 namespace {
 
@@ -47,21 +50,23 @@ private Q_SLOTS:
         QCOMPARE(w.size(), QSize(367, 469));
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
         // This year and month, as the program's clock tells them.
-        QCOMPARE(w.registrationYear->text(), QStringLiteral("2031"));
-        QCOMPARE(w.registrationMonthList->currentIndex(), 2);
-        QCOMPARE(w.registrationMonth, 3);
-        for (QLineEdit* edit : {w.mileage, w.consumption, w.co2PerYear, w.co2PerKm, w.taxResult})
+        QCOMPARE(control<QLineEdit>(w, "EditJahr")->text(), QStringLiteral("2031"));
+        QCOMPARE(control<QComboBox>(w, "EditMonat")->currentIndex(), 2);
+        for (QLineEdit* edit :
+             {control<QLineEdit>(w, "EditLauf"), control<QLineEdit>(w, "EditVerbrauch"),
+              control<QLineEdit>(w, "EditCOtotal"), control<QLineEdit>(w, "EditCO2"),
+              control<QLineEdit>(w, "Edit1")})
             QVERIFY(edit->text().isEmpty());
-        QCOMPARE(w.displacement->text(), QStringLiteral("0"));
-        QCOMPARE(w.weight->text(), QStringLiteral("0"));
-        QCOMPARE(w.fuelType->currentText(), QStringLiteral("Diesel"));
-        QCOMPARE(w.emissionNorm->currentText(), QStringLiteral("Euro 4"));
-        QVERIFY(w.withoutCents->isChecked());
-        QCOMPARE(w.registrationMonthList->count(), 12);
-        QVERIFY(w.currentVehicleFile.isEmpty());
+        QCOMPARE(control<QLineEdit>(w, "EditCcm")->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLineEdit>(w, "EditGewicht")->text(), QStringLiteral("0"));
+        QCOMPARE(control<QComboBox>(w, "ComboBox1")->currentText(), QStringLiteral("Diesel"));
+        QCOMPARE(control<QComboBox>(w, "ComboBox2")->currentText(), QStringLiteral("Euro 4"));
+        QVERIFY(control<QCheckBox>(w, "CheckBox1")->isChecked());
+        QCOMPARE(control<QComboBox>(w, "EditMonat")->count(), 12);
         for (const QToolButton* button :
-             {w.menuButton, w.closeButton, w.minimiseButton, w.calculateCo2Button,
-              w.calculateTaxButton, w.co2SummaryButton})
+             {control<QToolButton>(w, "Image1"), control<QToolButton>(w, "Image2"),
+              control<QToolButton>(w, "Image3"), control<QToolButton>(w, "SpeedButton1"),
+              control<QToolButton>(w, "SpeedButton2"), control<QToolButton>(w, "SpeedButton3")})
             QVERIFY2(showsAPicture(button->icon().pixmap(button->iconSize())),
                      qPrintable(button->objectName()));
     }
@@ -139,36 +144,43 @@ private Q_SLOTS:
     {
         MainWindowFixture f;
         MainWindow& w = *f.window;
-        w.fuelType->setCurrentIndex(1);
-        w.emissionNorm->setCurrentIndex(5);
-        w.withoutCents->setChecked(false);
-        for (QLineEdit* edit : {w.plate, w.maker, w.vehicleType, w.mileage, w.consumption,
-                                w.co2PerYear, w.co2PerKm, w.taxResult})
+        control<QComboBox>(w, "ComboBox1")->setCurrentIndex(1);
+        control<QComboBox>(w, "ComboBox2")->setCurrentIndex(5);
+        QTest::mouseClick(control<QCheckBox>(w, "CheckBox1"), Qt::LeftButton);
+        for (QLineEdit* edit :
+             {control<QLineEdit>(w, "EditKennzeichen"), control<QLineEdit>(w, "EditHersteller"),
+              control<QLineEdit>(w, "EditTyp"), control<QLineEdit>(w, "EditLauf"),
+              control<QLineEdit>(w, "EditVerbrauch"), control<QLineEdit>(w, "EditCOtotal"),
+              control<QLineEdit>(w, "EditCO2"), control<QLineEdit>(w, "Edit1")})
             edit->setText(QStringLiteral("1"));
-        QTest::mouseClick(w.newButton, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(w, "SpeedButton5"), Qt::LeftButton);
 
         for (QLineEdit* edit :
-             {w.plate, w.registrationYear, w.maker, w.vehicleType, w.displacement, w.mileage,
-              w.weight, w.consumption, w.co2PerYear, w.co2PerKm, w.taxResult})
+             {control<QLineEdit>(w, "EditKennzeichen"), control<QLineEdit>(w, "EditJahr"),
+              control<QLineEdit>(w, "EditHersteller"), control<QLineEdit>(w, "EditTyp"),
+              control<QLineEdit>(w, "EditCcm"), control<QLineEdit>(w, "EditLauf"),
+              control<QLineEdit>(w, "EditGewicht"), control<QLineEdit>(w, "EditVerbrauch"),
+              control<QLineEdit>(w, "EditCOtotal"), control<QLineEdit>(w, "EditCO2"),
+              control<QLineEdit>(w, "Edit1")})
             QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
-        QCOMPARE(w.registrationMonthList->count(), 12);
-        QCOMPARE(w.registrationMonthList->currentIndex(), -1);
-        QCOMPARE(w.registrationMonth, -1);
-        QCOMPARE(w.fuelType->currentIndex(), 1);
-        QCOMPARE(w.emissionNorm->currentIndex(), 5);
-        QVERIFY(!w.withoutCents->isChecked());
+        QCOMPARE(control<QComboBox>(w, "EditMonat")->count(), 12);
+        QCOMPARE(control<QComboBox>(w, "EditMonat")->currentIndex(), -1);
+        QCOMPARE(control<QComboBox>(w, "ComboBox1")->currentIndex(), 1);
+        QCOMPARE(control<QComboBox>(w, "ComboBox2")->currentIndex(), 5);
+        QVERIFY(!control<QCheckBox>(w, "CheckBox1")->isChecked());
     }
 
     void choosingAMonthStoresIt()
     {
         MainWindowFixture f;
         MainWindow& w = *f.window;
-        w.clearVehicle();
-        w.registrationMonthList->setFocus();
-        QTest::keyClick(w.registrationMonthList, Qt::Key_Home); // activates "Januar"
-        QCOMPARE(w.registrationMonth, 1);
-        QTest::keyClick(w.registrationMonthList, Qt::Key_End);
-        QCOMPARE(w.registrationMonth, 12);
+        QTest::mouseClick(control<QToolButton>(w, "SpeedButton5"), Qt::LeftButton);
+        auto* months = control<QComboBox>(w, "EditMonat");
+        months->setFocus();
+        QTest::keyClick(months, Qt::Key_Home); // activates "Januar"
+        QCOMPARE(months->currentIndex(), 0);
+        QTest::keyClick(months, Qt::Key_End);
+        QCOMPARE(months->currentIndex(), 11);
     }
 
     void enteringDisplacementOrWeightEmptiesIt()
@@ -176,27 +188,28 @@ private Q_SLOTS:
         MainWindowFixture f;
         MainWindow& w = *f.window;
         w.activateWindow();
-        QTest::mouseClick(w.displacement, Qt::LeftButton);
-        QVERIFY(w.displacement->text().isEmpty());
-        QTest::keyClicks(w.displacement, QStringLiteral("1598"));
-        QCOMPARE(w.displacement->text(), QStringLiteral("1598"));
-        QTest::keyClick(w.displacement, Qt::Key_Tab); // on to the weight, which empties too
-        QCOMPARE(QApplication::focusWidget(), w.weight);
-        QVERIFY(w.weight->text().isEmpty());
+        QTest::mouseClick(control<QLineEdit>(w, "EditCcm"), Qt::LeftButton);
+        QVERIFY(control<QLineEdit>(w, "EditCcm")->text().isEmpty());
+        QTest::keyClicks(control<QLineEdit>(w, "EditCcm"), QStringLiteral("1598"));
+        QCOMPARE(control<QLineEdit>(w, "EditCcm")->text(), QStringLiteral("1598"));
+        QTest::keyClick(control<QLineEdit>(w, "EditCcm"),
+                        Qt::Key_Tab); // on to the weight, which empties too
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(w, "EditGewicht"));
+        QVERIFY(control<QLineEdit>(w, "EditGewicht")->text().isEmpty());
         // Tabbing back loses what was typed before.
-        QTest::keyClick(w.weight, Qt::Key_Backtab);
-        QVERIFY(w.displacement->text().isEmpty());
+        QTest::keyClick(control<QLineEdit>(w, "EditGewicht"), Qt::Key_Backtab);
+        QVERIFY(control<QLineEdit>(w, "EditCcm")->text().isEmpty());
     }
 
     void digitFieldsRefuseOtherKeys()
     {
         MainWindowFixture f;
         MainWindow& w = *f.window;
-        w.registrationYear->clear();
-        QTest::keyClicks(w.registrationYear, QStringLiteral("20a1,5x9"));
-        QCOMPARE(w.registrationYear->text(), QStringLiteral("2015"));
-        QTest::keyClicks(w.plate, QStringLiteral("b-ab 12"));
-        QCOMPARE(w.plate->text(), QStringLiteral("B-AB 12"));
+        retype(control<QLineEdit>(w, "EditJahr"), QString());
+        QTest::keyClicks(control<QLineEdit>(w, "EditJahr"), QStringLiteral("20a1,5x9"));
+        QCOMPARE(control<QLineEdit>(w, "EditJahr")->text(), QStringLiteral("2015"));
+        QTest::keyClicks(control<QLineEdit>(w, "EditKennzeichen"), QStringLiteral("b-ab 12"));
+        QCOMPARE(control<QLineEdit>(w, "EditKennzeichen")->text(), QStringLiteral("B-AB 12"));
     }
 
     void menuOpensOnlyFromItsPicture()
@@ -204,14 +217,14 @@ private Q_SLOTS:
         MainWindowFixture f;
         MainWindow& w = *f.window;
         QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(200, 440));
-        QTest::mouseClick(w.titleStrip, Qt::RightButton, {}, QPoint(150, 15));
-        QVERIFY(!w.popupMenu->isVisible());
+        QTest::mouseClick(control<QFrame>(w, "Panel1"), Qt::RightButton, {}, QPoint(150, 15));
+        QVERIFY(!control<QMenu>(w, "PopupMenu")->isVisible());
 
-        QTest::mouseClick(w.menuButton, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(w.popupMenu->isVisible(), 2000);
-        QCOMPARE(w.popupMenu->pos(), w.pos() + QPoint(10, 40));
+        QTest::mouseClick(control<QToolButton>(w, "Image1"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(control<QMenu>(w, "PopupMenu")->isVisible(), 2000);
+        QCOMPARE(control<QMenu>(w, "PopupMenu")->pos(), w.pos() + QPoint(10, 40));
         QStringList items;
-        for (QAction* action : w.popupMenu->actions())
+        for (QAction* action : control<QMenu>(w, "PopupMenu")->actions())
             items << (action->isSeparator() ? QStringLiteral("-")
                                             : action->text().remove(QLatin1Char('&')));
         QCOMPARE(items, (QStringList{QStringLiteral("Öffnen"), QStringLiteral("Speichern..."),
@@ -220,7 +233,7 @@ private Q_SLOTS:
                                      QStringLiteral("-"), QStringLiteral("Hilfe"),
                                      QStringLiteral("Über..."), QStringLiteral("-"),
                                      QStringLiteral("Beenden")}));
-        w.popupMenu->close();
+        control<QMenu>(w, "PopupMenu")->close();
     }
 
     void titleStripMovesTheWindowWithAnyButton_data()
@@ -237,9 +250,9 @@ private Q_SLOTS:
         MainWindowFixture f;
         MainWindow& w = *f.window;
         const QPoint start = w.pos();
-        QTest::mousePress(w.titleStrip, button, {}, QPoint(150, 15));
-        QTest::mouseMove(w.titleStrip, QPoint(190, 45));
-        QTest::mouseRelease(w.titleStrip, button, {}, QPoint(190, 45));
+        QTest::mousePress(control<QFrame>(w, "Panel1"), button, {}, QPoint(150, 15));
+        QTest::mouseMove(control<QFrame>(w, "Panel1"), QPoint(190, 45));
+        QTest::mouseRelease(control<QFrame>(w, "Panel1"), button, {}, QPoint(190, 45));
         QCOMPARE(w.pos(), start + QPoint(40, 30));
 
         // Elsewhere a drag moves nothing.
@@ -254,9 +267,9 @@ private Q_SLOTS:
         MainWindowFixture f;
         MainWindow& w = *f.window;
         const QUrl startPage =
-            QUrl::fromLocalFile(w.programFolder + QStringLiteral("hilfe/index.html"));
-        QTest::keyClick(w.plate, Qt::Key_F1);
-        w.helpAction->trigger();
+            QUrl::fromLocalFile(programFolder() + QStringLiteral("hilfe/index.html"));
+        QTest::keyClick(control<QLineEdit>(w, "EditKennzeichen"), Qt::Key_F1);
+        control<QAction>(w, "Hilfe1")->trigger();
         QCOMPARE(f.shell.openedUrls, (QList<QUrl>{startPage, startPage}));
     }
 
@@ -274,22 +287,21 @@ private Q_SLOTS:
         QFETCH(QString, path);
         MainWindowFixture f;
         MainWindow& w = *f.window;
-        QCOMPARE(QFileInfo(w.updateExchangeFilePath).fileName(),
-                 QStringLiteral("mainwindowtest.dat"));
-        QFile exchange(w.updateExchangeFilePath);
+        QCOMPARE(QFileInfo(updateExchangeFile()).fileName(), QStringLiteral("mainwindowtest.dat"));
+        QFile exchange(updateExchangeFile());
         QVERIFY(exchange.open(QIODevice::WriteOnly));
         exchange.close();
 
         if (path == QLatin1String("Image2"))
-            QTest::mouseClick(w.closeButton, Qt::LeftButton);
+            QTest::mouseClick(control<QToolButton>(w, "Image2"), Qt::LeftButton);
         else if (path == QLatin1String("SpeedButton4"))
-            QTest::mouseClick(w.quitButton, Qt::LeftButton);
+            QTest::mouseClick(control<QToolButton>(w, "SpeedButton4"), Qt::LeftButton);
         else if (path == QLatin1String("Beenden1"))
-            w.quitAction->trigger();
+            control<QAction>(w, "Beenden1")->trigger();
         else
             w.close();
         QVERIFY(!w.isVisible());
-        QVERIFY(!QFile::exists(w.updateExchangeFilePath));
+        QVERIFY(!QFile::exists(updateExchangeFile()));
     }
 
     void dataFolderIsCreatedInTheUsersDataFolder()
@@ -299,8 +311,8 @@ private Q_SLOTS:
         qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
         MainWindowFixture f;
         qputenv("XDG_DATA_HOME", saved);
-        QCOMPARE(f.window->dataFolder, data.path() + QStringLiteral("/melvast/"));
-        QVERIFY(QFileInfo(f.window->dataFolder).isDir());
+        QCOMPARE(fileDialogFolder(*f.window), data.path() + QStringLiteral("/melvast/"));
+        QVERIFY(QFileInfo(data.path() + QStringLiteral("/melvast/")).isDir());
     }
 
     void dataFolderFallsBackToTheProgramFolder()
@@ -315,7 +327,7 @@ private Q_SLOTS:
         qputenv("XDG_DATA_HOME", QFile::encodeName(blocker));
         MainWindowFixture f;
         qputenv("XDG_DATA_HOME", saved);
-        QCOMPARE(f.window->dataFolder, f.window->programFolder);
+        QCOMPARE(fileDialogFolder(*f.window), programFolder());
         QCOMPARE(f.messages.requests.size(), 0);
     }
 };

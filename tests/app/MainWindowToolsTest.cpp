@@ -77,11 +77,11 @@ void MainWindowToolsTest::cleanup()
 
 void MainWindowToolsTest::umrechnenOpensTheConverterModallyAndFresh()
 {
-    QVERIFY(m_mainWindow->convertAction->isEnabled());
+    QVERIFY(control<QAction>(*m_mainWindow, "Umrechnen1")->isEnabled());
     for (int opening = 0; opening < 2; ++opening) {
         QWidget* modal = nullptr;
         QString kw;
-        chooseModal(m_mainWindow->convertAction, *m_converter, [&] {
+        chooseModal(control<QAction>(*m_mainWindow, "Umrechnen1"), *m_converter, [&] {
             modal = QApplication::activeModalWidget();
             kw = control<QLineEdit>(m_converter, "LEditKW")->text();
             // Left behind for the next opening, which must not show it.
@@ -95,11 +95,11 @@ void MainWindowToolsTest::umrechnenOpensTheConverterModallyAndFresh()
 
 void MainWindowToolsTest::aboutBoxShowsTheRunningProgramsVersionAtEveryOpening()
 {
-    QVERIFY(m_mainWindow->aboutAction->isEnabled());
+    QVERIFY(control<QAction>(*m_mainWindow, "ber1")->isEnabled());
     for (int opening = 0; opening < 2; ++opening) {
         QWidget* modal = nullptr;
         QString version;
-        chooseModal(m_mainWindow->aboutAction, *m_about, [&] {
+        chooseModal(control<QAction>(*m_mainWindow, "ber1"), *m_about, [&] {
             modal = QApplication::activeModalWidget();
             version = control<QLabel>(m_about, "LabelVersion")->text();
             control<QLabel>(m_about, "LabelVersion")->setText(QStringLiteral("RelNo"));
@@ -123,8 +123,8 @@ void MainWindowToolsTest::windowMadeOnFirstUseOnceAndKept()
                                  {}});
     QVERIFY(QTest::qWaitForWindowExposed(m_mainWindow.get()));
     QCOMPARE(made, 0);
-    QVERIFY(m_mainWindow->convertAction->isEnabled());
-    QVERIFY(!m_mainWindow->aboutAction->isEnabled());
+    QVERIFY(control<QAction>(*m_mainWindow, "Umrechnen1")->isEnabled());
+    QVERIFY(!control<QAction>(*m_mainWindow, "ber1")->isEnabled());
     for (int opening = 0; opening < 2; ++opening) {
         QWidget* modal = nullptr;
         QTimer::singleShot(0, m_mainWindow.get(), [&] {
@@ -132,7 +132,7 @@ void MainWindowToolsTest::windowMadeOnFirstUseOnceAndKept()
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();
         });
-        m_mainWindow->convertAction->trigger();
+        control<QAction>(*m_mainWindow, "Umrechnen1")->trigger();
         QCOMPARE(modal, converter);
     }
     QCOMPARE(made, 1);

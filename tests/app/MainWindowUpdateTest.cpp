@@ -1,4 +1,5 @@
 #include "BuildSettings.h"
+#include "Controls.h"
 #include "GuiTestMain.h"
 #include "MainWindow.h"
 #include "MessageRecorder.h"
@@ -6,7 +7,9 @@
 #include "OnlineState.h"
 #include "ShellRecorder.h"
 #include "ShownText.h"
+#include "TestHttpServer.h"
 #include "UpdateDialog.h"
+#include "UpdateProtocol.h"
 
 #include <QAction>
 #include <QFile>
@@ -14,6 +17,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 #include <QVersionNumber>
@@ -39,6 +43,12 @@ QByteArray newerVersion()
     return QVersionNumber(numbers).toString().toLatin1();
 }
 
+// The file in which the checker leaves its answer for the running program (this test).
+QString exchangeFilePath()
+{
+    return update::exchangeFilePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
 // What the exchange file holds at the start of a tick; a null array means no file.
 struct TickFile {
     int tick;
@@ -60,20 +70,16 @@ private Q_SLOTS:
         OnlineState::setOverride(false); // the update dialog shows without asking the system
         m_messages = std::make_unique<MessageRecorder>();
         m_window = std::make_unique<MainWindow>();
-        m_update = new UpdateDialog(
-            std::make_unique<update::NetworkUpdateServices>(update::updateServerHost()),
-            m_window.get());
-        m_window->attachWindows({nullptr, nullptr, nullptr, m_update});
+        // Its requests find no server unless a test gives it one.
+        attachUpdateDialog(TestHttpServer::hostWithoutServer());
     }
 
     void cleanup()
     {
-        const QString exchangeFile = m_window->updateExchangeFilePath;
         m_window.reset();
         m_messages.reset();
         OnlineState::setOverride(std::nullopt);
-        if (!exchangeFile.isEmpty())
-            QFile::remove(exchangeFile);
+        QFile::remove(exchangeFilePath());
     }
 
     void showingStartsTheCheckerOncePainted()
@@ -81,14 +87,14 @@ private Q_SLOTS:
         ShellRecorder shell;
         m_window->show();
         QVERIFY(shell.started.isEmpty());
-        QVERIFY(!m_window->updateNoticeTimer->isActive());
+        QVERIFY(!noticeTimer()->isActive());
         QTRY_COMPARE(shell.started.size(), 1);
-        QCOMPARE(shell.started[0].first, m_window->programFolder + QStringLiteral("checkup"));
+        const QFileInfo program(QCoreApplication::applicationFilePath());
+        QCOMPARE(shell.started[0].first, program.absolutePath() + QStringLiteral("/checkup"));
         QCOMPARE(shell.started[0].second,
-                 QStringList({m_window->programFileName, QStringLiteral("true")}));
-        QVERIFY(m_window->updateNoticeTimer->isActive());
-        QCOMPARE(m_window->updateNoticeTimer->interval(), 5000);
-        QCOMPARE(m_window->updateTicks, 0);
+                 QStringList({program.fileName(), QStringLiteral("true")}));
+        QVERIFY(noticeTimer()->isActive());
+        QCOMPARE(noticeTimer()->interval(), 5000);
     }
 
     // When the notice looks and what it makes of the file is told by the schedule's own test;
@@ -116,10 +122,12 @@ private Q_SLOTS:
         ShellRecorder shell;
         showWindow();
         // The test ticks by hand.
-        m_window->updateNoticeTimer->setInterval(3600 * 1000);
-        m_window->updateNoticeTimer->start();
+        noticeTimer()->setInterval(3600 * 1000);
+        noticeTimer()->start();
 
-        for (int tick = 1; tick <= 4 && m_window->updateNoticeTimer->isActive(); ++tick) {
+        int tick = 0;
+        while (tick < 4 && noticeTimer()->isActive()) {
+            ++tick;
             for (const TickFile& file : files) {
                 if (file.tick == tick)
                     writeExchangeFile(file.content);
@@ -127,8 +135,7 @@ private Q_SLOTS:
             const bool noticeNow = tick == noticeTick;
             const DialogState dialog = tickAndCloseDialog();
 
-            QCOMPARE(m_window->updateTicks, tick);
-            QCOMPARE(m_window->updateNoticeTimer->isActive(), tick < timerOffTick);
+            QCOMPARE(noticeTimer()->isActive(), tick < timerOffTick);
             QCOMPARE(m_messages->requests.size(), noticeNow ? 1 : 0);
             QCOMPARE(dialog.opened, noticeNow);
             if (noticeNow) {
@@ -137,15 +144,13 @@ private Q_SLOTS:
                 QCOMPARE(notice.caption, QStringLiteral("Updater"));
                 QCOMPARE(notice.icon, MessageIcon::Information);
                 QCOMPARE(notice.buttons, MessageButtons::Ok);
-                QCOMPARE(dialog.localVersion, kLocalVersion);
-                QVERIFY(dialog.userName.isEmpty());
                 QCOMPARE(dialog.lines,
                          QStringList({QStringLiteral("!******  Offline *****!"),
                                       QStringLiteral("Lokale Version: ") + kLocalVersion}));
                 return;
             }
         }
-        QCOMPARE(m_window->updateTicks, timerOffTick);
+        QCOMPARE(tick, timerOffTick);
     }
 
     // The real desktop cannot start a checker that is not there: nothing is said, the looks go on.
@@ -154,9 +159,10 @@ private Q_SLOTS:
         QVERIFY(
             !QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/checkup")));
         showWindow();
-        m_window->updateNoticeTimer->setInterval(10);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->updateNoticeTimer->isActive(), 5000);
-        QCOMPARE(m_window->updateTicks, 4);
+        QSignalSpy ticks(noticeTimer(), &QTimer::timeout);
+        noticeTimer()->setInterval(10);
+        QTRY_VERIFY_WITH_TIMEOUT(!noticeTimer()->isActive(), 5000);
+        QCOMPARE(ticks.size(), 4);
         QVERIFY(m_messages->requests.isEmpty());
     }
 
@@ -167,8 +173,8 @@ private Q_SLOTS:
         ShellRecorder shell;
         showWindow();
         writeExchangeFile("<html><body>Wartung</body></html>");
-        m_window->updateNoticeTimer->setInterval(10);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->updateNoticeTimer->isActive(), 5000);
+        noticeTimer()->setInterval(10);
+        QTRY_VERIFY_WITH_TIMEOUT(!noticeTimer()->isActive(), 5000);
         QCOMPARE(m_messages->requests.size(), 3);
         for (const MessageRequest& error : std::as_const(m_messages->requests)) {
             QCOMPARE(error.icon, MessageIcon::Error);
@@ -181,7 +187,7 @@ private Q_SLOTS:
     {
         ShellRecorder shell;
         showWindow();
-        m_window->updateNoticeTimer->stop();
+        noticeTimer()->stop();
         const QString link = QStringLiteral("<a href=\"http://127.0.0.1:1/\">Hier klicken</a>");
         writeExchangeFile(link.toLatin1() + "\r\nsetup.exe");
         m_messages.reset();
@@ -199,8 +205,7 @@ private Q_SLOTS:
         closer.start(5);
 
         // Through the event loop, as a tick comes, so that the top-level handler catches.
-        QMetaObject::invokeMethod(m_window.get(), &MainWindow::checkForUpdateNotice,
-                                  Qt::QueuedConnection);
+        tickLater();
 
         QTRY_COMPARE(formats, QList<Qt::TextFormat>{Qt::PlainText});
         QVERIFY(shell.openedUrls.isEmpty());
@@ -210,10 +215,9 @@ private Q_SLOTS:
     {
         ShellRecorder shell;
         showWindow();
-        m_window->updateNoticeTimer->stop();
+        noticeTimer()->stop();
         writeExchangeFile(QByteArray(10 * 1024 * 1024, 'x'));
-        QMetaObject::invokeMethod(m_window.get(), &MainWindow::checkForUpdateNotice,
-                                  Qt::QueuedConnection);
+        tickLater();
         QTRY_COMPARE(m_messages->requests.size(), 1);
         QCOMPARE(m_messages->requests[0].icon, MessageIcon::Error);
         QVERIFY(m_messages->requests[0].text.size() <= kLongestShownLine);
@@ -225,58 +229,89 @@ private Q_SLOTS:
     {
         ShellRecorder shell;
         showWindow();
-        m_window->updateNoticeTimer->setInterval(3600 * 1000);
-        m_window->updateNoticeTimer->start();
+        noticeTimer()->setInterval(3600 * 1000);
+        noticeTimer()->start();
         writeExchangeFile(newerVersion() + "\r\nsetup.exe\r\nInfo");
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive call")));
         bool looked = false;
         QTimer::singleShot(0, m_update, [&] {
-            m_window->checkForUpdateNotice();
+            tick();
             looked = true;
-            QTest::mouseClick(m_update->cancelButton, Qt::LeftButton);
+            QTest::mouseClick(control<QToolButton>(m_update, "SpeedButton2"), Qt::LeftButton);
         });
 
-        m_window->updateAction->trigger();
+        control<QAction>(*m_window, "Update1")->trigger();
 
         QVERIFY(looked);
         QVERIFY(m_messages->requests.isEmpty());
-        QVERIFY(!m_window->updateNoticeTimer->isActive());
+        QVERIFY(!noticeTimer()->isActive());
         QVERIFY(!m_update->isVisible());
     }
 
+    // The dialog asks with the program's version and without a user name, whatever it was given
+    // before.
     void menuOpensTheDialog()
     {
         ShellRecorder shell;
+        TestHttpServer server;
+        QVERIFY(server.listen());
+        server.setResponse("POST", "/resources/upcheck.php",
+                           HttpResponse::ok(kLocalVersion.toLatin1() + "\r\nsetup.exe\r\nInfo"));
+        m_window.reset();
+        m_window = std::make_unique<MainWindow>();
+        attachUpdateDialog(server.host());
+        OnlineState::setOverride(true);
         showWindow();
-        QVERIFY(m_window->updateAction->isEnabled());
-        m_update->userName = QStringLiteral("left over");
-        QTimer::singleShot(0, m_update,
-                           [this] { QTest::mouseClick(m_update->cancelButton, Qt::LeftButton); });
-        m_window->updateAction->trigger();
+        QVERIFY(control<QAction>(*m_window, "Update1")->isEnabled());
+        m_update->setUserName(QStringLiteral("left over"));
+        QStringList lines;
+        QTimer::singleShot(0, m_update, [&] {
+            QTest::mouseClick(control<QToolButton>(m_update, "SpeedButton1"), Qt::LeftButton);
+            lines = control<QPlainTextEdit>(m_update, "MemoInfo")
+                        ->toPlainText()
+                        .split(QLatin1Char('\n'));
+            QTest::mouseClick(control<QToolButton>(m_update, "SpeedButton2"), Qt::LeftButton);
+        });
+        control<QAction>(*m_window, "Update1")->trigger();
         QVERIFY(!m_update->isVisible());
-        QCOMPARE(m_update->localVersion, kLocalVersion);
-        QVERIFY(m_update->userName.isEmpty());
+        QVERIFY2(lines.contains(QStringLiteral("Lokale Version: ") + kLocalVersion),
+                 qPrintable(lines.join(u'|')));
+        const HttpRequest& post = server.requests().first();
+        QCOMPARE(post.method, QByteArray("POST"));
+        QVERIFY2(post.body.contains("&User=&"), post.body.constData());
     }
 
 private:
     struct DialogState {
         bool opened = false;
-        QString localVersion;
-        QString userName;
         QStringList lines;
     };
+
+    void attachUpdateDialog(const QString& serverHost)
+    {
+        m_update = new UpdateDialog(std::make_unique<update::NetworkUpdateServices>(serverHost),
+                                    m_window.get(), serverHost);
+        m_window->attachWindows({nullptr, nullptr, nullptr, m_update});
+    }
+
+    QTimer* noticeTimer() const { return control<QTimer>(*m_window, "TimerUpdate"); }
+
+    // One look at the exchange file, as the notice's timer makes it.
+    void tick() { QMetaObject::invokeMethod(noticeTimer(), "timeout", Qt::DirectConnection); }
+    // The same through the event loop, as a real tick comes, so that the top-level handler catches.
+    void tickLater() { QMetaObject::invokeMethod(noticeTimer(), "timeout", Qt::QueuedConnection); }
 
     // Shown, painted and the checker started.
     void showWindow()
     {
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QTRY_VERIFY(m_window->updateNoticeTimer->isActive());
+        QTRY_VERIFY(noticeTimer()->isActive());
     }
 
     void writeExchangeFile(const QByteArray& content)
     {
-        QFile file(m_window->updateExchangeFilePath);
+        QFile file(exchangeFilePath());
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(file.write(content), content.size());
     }
@@ -289,12 +324,13 @@ private:
         connect(&closer, &QTimer::timeout, this, [&] {
             if (!m_update->isVisible())
                 return;
-            state = {true, m_update->localVersion, m_update->userName,
-                     m_update->information->toPlainText().split(QLatin1Char('\n'))};
-            QTest::mouseClick(m_update->cancelButton, Qt::LeftButton);
+            state = {true, control<QPlainTextEdit>(m_update, "MemoInfo")
+                               ->toPlainText()
+                               .split(QLatin1Char('\n'))};
+            QTest::mouseClick(control<QToolButton>(m_update, "SpeedButton2"), Qt::LeftButton);
         });
         closer.start(0);
-        m_window->checkForUpdateNotice();
+        tick();
         return state;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls.h"
 #include "MainWindow.h"
 #include "MessageRecorder.h"
 #include "ShellRecorder.h"
@@ -62,18 +63,24 @@ public:
 
     void enter(const Vehicle& vehicle)
     {
-        choose(window->fuelType, vehicle.fuel);
-        choose(window->emissionNorm, vehicle.norm);
-        choose(window->registrationMonthList, vehicle.month - 1);
-        type(window->registrationYear, vehicle.year);
-        type(window->displacement, vehicle.ccm);
-        type(window->co2PerKm, vehicle.co2);
-        type(window->weight, vehicle.weight);
-        type(window->consumption, vehicle.consumption);
+        choose(control<QComboBox>(*window, "ComboBox1"), vehicle.fuel);
+        choose(control<QComboBox>(*window, "ComboBox2"), vehicle.norm);
+        choose(control<QComboBox>(*window, "EditMonat"), vehicle.month - 1);
+        type(control<QLineEdit>(*window, "EditJahr"), vehicle.year);
+        type(control<QLineEdit>(*window, "EditCcm"), vehicle.ccm);
+        type(control<QLineEdit>(*window, "EditCO2"), vehicle.co2);
+        type(control<QLineEdit>(*window, "EditGewicht"), vehicle.weight);
+        type(control<QLineEdit>(*window, "EditVerbrauch"), vehicle.consumption);
     }
 
-    void clickTax() { QTest::mouseClick(window->calculateTaxButton, Qt::LeftButton); }
-    void clickWithoutCents() { QTest::mouseClick(window->withoutCents, Qt::LeftButton); }
+    void clickTax()
+    {
+        QTest::mouseClick(control<QToolButton>(*window, "SpeedButton2"), Qt::LeftButton);
+    }
+    void clickWithoutCents()
+    {
+        QTest::mouseClick(control<QCheckBox>(*window, "CheckBox1"), Qt::LeftButton);
+    }
 
     std::unique_ptr<MessageRecorder> messages;
     std::unique_ptr<MainWindow> window;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls.h"
 #include "FileDialogAnswerer.h"
 #include "MainWindow.h"
 #include "ShellRecorder.h"
@@ -42,20 +43,21 @@ public:
     // Types the example vehicle of kExampleFile into the window.
     void fillExampleVehicle()
     {
-        QTest::keyClicks(window->plate, QStringLiteral("b-ab 123"));
-        window->registrationMonthList->setCurrentIndex(2);
-        window->registrationYear->clear();
-        QTest::keyClicks(window->registrationYear, QStringLiteral("2015"));
-        QTest::keyClicks(window->maker, QStringLiteral("VW"));
-        QTest::keyClicks(window->vehicleType, QStringLiteral("Golf"));
-        window->fuelType->setCurrentIndex(0);
-        window->emissionNorm->setCurrentIndex(5);
-        QTest::keyClicks(window->consumption, QStringLiteral("4,5"));
-        window->weight->clear();
-        QTest::keyClicks(window->weight, QStringLiteral("1800"));
-        QTest::keyClicks(window->mileage, QStringLiteral("15000"));
-        window->displacement->clear();
-        QTest::keyClicks(window->displacement, QStringLiteral("1598"));
+        QTest::keyClicks(control<QLineEdit>(*window, "EditKennzeichen"),
+                         QStringLiteral("b-ab 123"));
+        control<QComboBox>(*window, "EditMonat")->setCurrentIndex(2);
+        retype(control<QLineEdit>(*window, "EditJahr"), QString());
+        QTest::keyClicks(control<QLineEdit>(*window, "EditJahr"), QStringLiteral("2015"));
+        QTest::keyClicks(control<QLineEdit>(*window, "EditHersteller"), QStringLiteral("VW"));
+        QTest::keyClicks(control<QLineEdit>(*window, "EditTyp"), QStringLiteral("Golf"));
+        control<QComboBox>(*window, "ComboBox1")->setCurrentIndex(0);
+        control<QComboBox>(*window, "ComboBox2")->setCurrentIndex(5);
+        QTest::keyClicks(control<QLineEdit>(*window, "EditVerbrauch"), QStringLiteral("4,5"));
+        retype(control<QLineEdit>(*window, "EditGewicht"), QString());
+        QTest::keyClicks(control<QLineEdit>(*window, "EditGewicht"), QStringLiteral("1800"));
+        QTest::keyClicks(control<QLineEdit>(*window, "EditLauf"), QStringLiteral("15000"));
+        retype(control<QLineEdit>(*window, "EditCcm"), QString());
+        QTest::keyClicks(control<QLineEdit>(*window, "EditCcm"), QStringLiteral("1598"));
     }
 
     // Saves through the menu, with the file dialog answering `path`.
@@ -63,7 +65,7 @@ public:
     {
         FileDialogAnswerer dialogs;
         dialogs.answers.enqueue(path);
-        window->saveAction->trigger();
+        control<QAction>(*window, "Speichern1")->trigger();
         QCOMPARE(dialogs.requests.size(), 1);
     }
 
@@ -72,9 +74,8 @@ public:
     {
         FileDialogAnswerer dialogs;
         dialogs.answers.enqueue(path);
-        window->openAction->trigger();
+        control<QAction>(*window, "Open1")->trigger();
         QCOMPARE(dialogs.requests.size(), 1);
-        QCOMPARE(window->currentVehicleFile, path);
     }
 
     std::unique_ptr<QTemporaryDir> dir;

@@ -213,6 +213,13 @@ void VehicleTaxTest::explanations_data()
                           "ccm, 2,00 € je g/km CO2 über 120 g/km\n"
                           "16 × 9,50 € (Hubraum) = 152,00 €") +
                payable(152);
+    QTest::newRow("bands, Diesel")
+        << car(Diesel, kEuro6, 3, "2022", "1968", "140")
+        << QStringLiteral("Diesel, Erstzulassung ab 2021: 9,50 € je angefangene 100 ccm, CO2 über "
+                          "95 g/km in Stufen von 2,00 € bis 4,00 € je g/km\n"
+                          "20 × 9,50 € (Hubraum) + 20 g × 2,00 € + 20 g × 2,20 € + 5 g × 2,50 € "
+                          "(CO2) = 286,50 €") +
+               payable(286);
     QTest::newRow("before November 2008, Diesel Euro 1")
         << car(Diesel, kEuro1, 6, "2008", "1588", "150")
         << QStringLiteral("Diesel, Euro 1, Erstzulassung vor Juli 2009: 27,35 € je angefangene "
@@ -230,6 +237,30 @@ void VehicleTaxTest::explanations_data()
         << QStringLiteral("Benzin, Erstzulassung Juli 2009 bis 2020: 2,00 € je angefangene 100 "
                           "ccm, 2,00 € je g/km CO2 über 95 g/km\n"
                           "Hubraum 0 ccm = 0,00 €") +
+               payable(0);
+    const QString electricRates = QStringLiteral(
+        "Elektro, je angefangene 200 kg: 11,25 € bis 2000 kg, 12,02 € bis 3000 kg, 12,78 € "
+        "darüber; halbiert\n");
+    QTest::newRow("Elektro slices")
+        << electric("3500")
+        << electricRates +
+               QStringLiteral("Je angefangene 200 kg: 10 × 11,25 € + 5 × 12,02 € + 3 × 12,78 € = "
+                              "210,94 €, halbiert und auf volle Euro abgerundet = 105,00 €\n"
+                              "Steuerbefreiung bis zum Tag vor dem zehnten Jahrestag der "
+                              "Erstzulassung im Januar 2032") +
+               payable(105);
+    QTest::newRow("Elektro weight 0")
+        << electric("0")
+        << electricRates +
+               QStringLiteral("Gesamtgewicht 0 kg = 0,00 €\n"
+                              "Steuerbefreiung bis zum Tag vor dem zehnten Jahrestag "
+                              "der Erstzulassung im Januar 2032") +
+               payable(0);
+    QTest::newRow("Elektro without weight, first registered 2027")
+        << car(Elektro, kEuro6, 3, "2027", "0", "0", "")
+        << electricRates +
+               QStringLiteral("Gesamtgewicht 0 kg = 0,00 €\n"
+                              "Steuerbefreiung bis zum 31. Dezember 2035") +
                payable(0);
 }
 

@@ -19,12 +19,23 @@ template <typename Control> Control* control(const QObject* window, const char* 
     return found;
 }
 
+template <typename Control> Control* control(const QObject& window, const char* objectName)
+{
+    return control<Control>(&window, objectName);
+}
+
 // Replaces a field's text as a user does: selects all of it, deletes it and types the new text.
 inline void retype(QLineEdit* field, const QString& text)
 {
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80)
+            QTest::keyClick(field, char(character.unicode()));
+        else // beyond the keys QTest knows: the character as a keyboard layout would send it
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+    }
 }
 
 } // namespace zorvik::testing

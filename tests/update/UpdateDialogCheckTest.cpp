@@ -1,4 +1,5 @@
 #include "Clock.h"
+#include "Controls.h"
 #include "GradientFill.h"
 #include "GuiTestMain.h"
 #include "LinkLabel.h"
@@ -16,6 +17,45 @@
 using namespace zorvik;
 using zorvik::update::UpdateDialog;
 using namespace zorvik::testing;
+
+namespace {
+
+// The network as the dialog uses it, except that the connection is lost while the request is
+// prepared: after the check button has looked, before anything is sent.
+class ConnectionLostServices final : public update::UpdateServices {
+public:
+    explicit ConnectionLostServices(const QString& serverHost)
+        : m_network(serverHost)
+    {}
+
+    QString localIpv4Address() override
+    {
+        OnlineState::setOverride(false);
+        return m_network.localIpv4Address();
+    }
+    QString postUpdateRequest(const QString& formBody) override
+    {
+        return m_network.postUpdateRequest(formBody);
+    }
+    qint64 fileSize(const QString& address) override { return m_network.fileSize(address); }
+    std::unique_ptr<update::FileTransfer> fileTransfer(const QUrl& address,
+                                                       const QString& targetPath,
+                                                       qint64 declaredSize, qint64 maximumSize,
+                                                       const QString& agentName) override
+    {
+        return m_network.fileTransfer(address, targetPath, declaredSize, maximumSize, agentName);
+    }
+    bool signatureConfirmed(const QString& publicKeyBase64, const QString& file,
+                            const QString& signatureFile) const override
+    {
+        return m_network.signatureConfirmed(publicKeyBase64, file, signatureFile);
+    }
+
+private:
+    update::NetworkUpdateServices m_network;
+};
+
+} // namespace
 
 // Showing the update dialog and asking the update server.
 class UpdateDialogCheckTest : public QObject {
@@ -46,15 +86,16 @@ private Q_SLOTS:
 
         QCOMPARE(m_fixture.memoLines(),
                  QStringList({connectionLine, QStringLiteral("Lokale Version: 4.0.0.0")}));
-        QCOMPARE(dialog.checkButton->text(), QStringLiteral("Update finden"));
-        QVERIFY(dialog.checkButton->isEnabled());
-        QCOMPARE(dialog.cancelButton->text(), QStringLiteral("Beenden"));
-        QCOMPARE(dialog.websiteLink->text(), update::websiteHost());
-        QCOMPARE(dialog.progressBar->width(), 0);
+        QCOMPARE(control<QToolButton>(&dialog, "SpeedButton1")->text(),
+                 QStringLiteral("Update finden"));
+        QVERIFY(control<QToolButton>(&dialog, "SpeedButton1")->isEnabled());
+        QCOMPARE(control<QToolButton>(&dialog, "SpeedButton2")->text(), QStringLiteral("Beenden"));
+        QCOMPARE(control<LinkLabel>(&dialog, "Label5")->text(), update::websiteHost());
+        QCOMPARE(control<QWidget>(&dialog, "Balken")->width(), 0);
         QCOMPARE(dialog.size(), QSize(494, 307));
 
         // "Beenden" closes the dialog when nothing is downloading.
-        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(&dialog, "SpeedButton2"), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
     }
 
@@ -62,7 +103,8 @@ private Q_SLOTS:
     {
         MessageRecorder messages;
         OnlineState::setOverride(false);
-        QTest::mouseClick(m_fixture.dialog->checkButton, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(m_fixture.dialog.get(), "SpeedButton1"),
+                          Qt::LeftButton);
         QCOMPARE(messages.requests.size(), 1);
         QCOMPARE(messages.requests[0].caption, QStringLiteral("Fehler"));
         QCOMPARE(messages.requests[0].text,
@@ -75,8 +117,10 @@ private Q_SLOTS:
     void offlineWhenSending()
     {
         MessageRecorder messages;
-        OnlineState::setOverride(false);
-        QVERIFY(m_fixture.dialog->postUpdateRequest().isEmpty());
+        const QString host = m_fixture.server->host();
+        UpdateDialog dialog(std::make_unique<ConnectionLostServices>(host), nullptr, host);
+        dialog.show();
+        QTest::mouseClick(control<QToolButton>(&dialog, "SpeedButton1"), Qt::LeftButton);
         QCOMPARE(messages.requests.size(), 1);
         QCOMPARE(messages.requests[0].caption, QStringLiteral("Updater"));
         QCOMPARE(messages.requests[0].icon, MessageIcon::Warning);
@@ -91,9 +135,10 @@ private Q_SLOTS:
         MessageRecorder messages;
         const auto restoreToday = qScopeGuard([today = Clock::today()] { Clock::setToday(today); });
         Clock::setToday(QDate(2026, 12, 17));
-        m_fixture.dialog->userName = QStringLiteral("Jörg & Co");
+        m_fixture.dialog->setUserName(QStringLiteral("Jörg & Co"));
         m_fixture.server->setResponse("POST", kCheckPath, HttpResponse::ok(""));
-        QTest::mouseClick(m_fixture.dialog->checkButton, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(m_fixture.dialog.get(), "SpeedButton1"),
+                          Qt::LeftButton);
 
         QCOMPARE(m_fixture.server->requests().size(), 1);
         const HttpRequest& post = m_fixture.server->requests().first();
@@ -153,7 +198,7 @@ private Q_SLOTS:
                                     HttpResponse::ok(setupBytes(3000)));
         m_fixture.server->setResponse("POST", kCheckPath, answer);
 
-        QTest::mouseClick(dialog.checkButton, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(&dialog, "SpeedButton1"), Qt::LeftButton);
 
         QCOMPARE(m_fixture.memoLines().mid(2), lines);
         if (question.isEmpty()) {
@@ -173,7 +218,7 @@ private Q_SLOTS:
         }
         // No was answered: nothing is downloaded and the dialog stays.
         QVERIFY(dialog.isVisible());
-        QVERIFY(dialog.checkButton->isEnabled());
+        QVERIFY(control<QToolButton>(&dialog, "SpeedButton1")->isEnabled());
         QVERIFY(!m_fixture.server->received("GET"));
     }
 
@@ -183,7 +228,8 @@ private Q_SLOTS:
         m_fixture.serveNewerRelease(QStringLiteral("setup.exe"), HttpResponse::ok("setup"));
         m_fixture.server->setResponse("POST", kCheckPath,
                                       HttpResponse::ok("<html>\r\nsetup.exe\r\n</html>"));
-        QTest::mouseClick(m_fixture.dialog->checkButton, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(m_fixture.dialog.get(), "SpeedButton1"),
+                          Qt::LeftButton);
 
         QCOMPARE(messages.requests.size(), 1);
         QCOMPARE(messages.requests[0].icon, MessageIcon::Error);
@@ -197,7 +243,7 @@ private Q_SLOTS:
     void label5OpensTheWebsite()
     {
         ShellRecorder shell;
-        QTest::mouseClick(m_fixture.dialog->websiteLink, Qt::LeftButton);
+        QTest::mouseClick(control<LinkLabel>(m_fixture.dialog.get(), "Label5"), Qt::LeftButton);
         QCOMPARE(shell.openedUrls,
                  QList<QUrl>{QUrl(QStringLiteral("https://") + update::websiteHost())});
     }

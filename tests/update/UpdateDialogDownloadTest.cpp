@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "GradientFill.h"
 #include "GuiTestMain.h"
 #include "MessageRecorder.h"
@@ -68,9 +69,9 @@ private Q_SLOTS:
         paced.piecePause = std::chrono::milliseconds(50);
         m_fixture.serveNewerRelease(QStringLiteral("setup.exe"), paced);
         messages.answers << MessageAnswer::Yes << MessageAnswer::No;
-        WidthRecorder progress(dialog.progressBar);
+        WidthRecorder progress(control<QWidget>(&dialog, "Balken"));
 
-        QTest::mouseClick(dialog.checkButton, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(&dialog, "SpeedButton1"), Qt::LeftButton);
 
         QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
         const QString path = stagingPath(QStringLiteral("setup.exe"));
@@ -89,14 +90,13 @@ private Q_SLOTS:
                  qPrintable(lines[lines.size() - 2]));
         // The user is told where the setup that was not started lies.
         QCOMPARE(lines.last(), kKeptFile + path);
-        QCOMPARE(dialog.cancelButton->text(), QStringLiteral("Beenden"));
-        QVERIFY(!dialog.downloading);
+        QCOMPARE(control<QToolButton>(&dialog, "SpeedButton2")->text(), QStringLiteral("Beenden"));
         // Answered No: the dialog and the file stay; the check stays off until the next showing.
         QVERIFY(dialog.isVisible());
-        QVERIFY(!dialog.checkButton->isEnabled());
+        QVERIFY(!control<QToolButton>(&dialog, "SpeedButton1")->isEnabled());
         dialog.hide();
         dialog.show();
-        QVERIFY(dialog.checkButton->isEnabled());
+        QVERIFY(control<QToolButton>(&dialog, "SpeedButton1")->isEnabled());
 
         const QList<HttpRequest>& requests = m_fixture.server->requests();
         QCOMPARE(requests.last().path, kDownloadPath + "setup.exe.minisig");
@@ -121,15 +121,15 @@ private Q_SLOTS:
         QTimer user;
         bool stopped = false;
         connect(&user, &QTimer::timeout, this, [&] {
-            if (!stopped && dialog.downloading && dialog.progressBar->width() > 0 &&
-                dialog.cancelButton->text() == QStringLiteral("Stop")) {
+            if (!stopped && control<QWidget>(&dialog, "Balken")->width() > 0 &&
+                control<QToolButton>(&dialog, "SpeedButton2")->text() == QStringLiteral("Stop")) {
                 stopped = true;
-                QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+                QTest::mouseClick(control<QToolButton>(&dialog, "SpeedButton2"), Qt::LeftButton);
             }
         });
         user.start(5);
 
-        QTest::mouseClick(dialog.checkButton, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(&dialog, "SpeedButton1"), Qt::LeftButton);
 
         QVERIFY(stopped);
         QCOMPARE(m_fixture.memoLines().last(), QStringLiteral("Download abgebrochen!"));
@@ -142,10 +142,16 @@ private Q_SLOTS:
 
         // The next showing starts afresh.
         dialog.show();
-        QVERIFY(dialog.checkButton->isEnabled());
-        QCOMPARE(dialog.cancelButton->text(), QStringLiteral("Beenden"));
-        QVERIFY(!dialog.abortRequested);
-        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+        QVERIFY(control<QToolButton>(&dialog, "SpeedButton1")->isEnabled());
+        QCOMPARE(control<QToolButton>(&dialog, "SpeedButton2")->text(), QStringLiteral("Beenden"));
+        // The Stop is over: the next download runs to its end.
+        m_fixture.serveNewerRelease(QStringLiteral("setup.exe"),
+                                    HttpResponse::ok(setupBytes(3000)));
+        messages.answers << MessageAnswer::Yes << MessageAnswer::No;
+        QTest::mouseClick(control<QToolButton>(&dialog, "SpeedButton1"), Qt::LeftButton);
+        QCOMPARE(messages.texts().mid(2), QStringList({kDownloadQuestion, kDownloadedRun}));
+        QVERIFY(QFile::exists(stagingPath(QStringLiteral("setup.exe"))));
+        QTest::mouseClick(control<QToolButton>(&dialog, "SpeedButton2"), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
     }
 
@@ -176,14 +182,14 @@ private Q_SLOTS:
         m_fixture.server->setResponse("HEAD", kDownloadPath + "setup.exe", head);
         messages.answers << MessageAnswer::Yes;
 
-        QTest::mouseClick(dialog.checkButton, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(&dialog, "SpeedButton1"), Qt::LeftButton);
 
         QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadFailed}));
         QCOMPARE(messages.requests.last().caption, QStringLiteral("Fehler"));
         QVERIFY(!QFile::exists(stagingPath(QStringLiteral("setup.exe"))));
         QVERIFY(!m_fixture.memoLines().contains(QStringLiteral("Download abgeschlossen.")));
         QVERIFY(!dialog.isVisible());
-        QVERIFY(!dialog.downloading);
+        QCOMPARE(control<QToolButton>(&dialog, "SpeedButton2")->text(), QStringLiteral("Beenden"));
         QCOMPARE(m_fixture.server->received("GET"), getSent);
     }
 
@@ -198,7 +204,8 @@ private Q_SLOTS:
         m_fixture.serveNewerRelease(QStringLiteral("setup.exe"), HttpResponse::ok("setup"));
         messages.answers << MessageAnswer::Yes;
 
-        QTest::mouseClick(m_fixture.dialog->checkButton, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(m_fixture.dialog.get(), "SpeedButton1"),
+                          Qt::LeftButton);
 
         QCOMPARE(messages.requests.size(), 2);
         QCOMPARE(messages.requests[1].caption, programTitle());
@@ -208,7 +215,7 @@ private Q_SLOTS:
                                 "werden."));
         QVERIFY(!m_fixture.server->received("GET"));
         QVERIFY(m_fixture.dialog->isVisible());
-        QVERIFY(m_fixture.dialog->cancelButton->isEnabled());
+        QVERIFY(control<QToolButton>(m_fixture.dialog.get(), "SpeedButton2")->isEnabled());
     }
 
     void targetFolder_data()
@@ -228,7 +235,8 @@ private Q_SLOTS:
         m_fixture.serveNewerRelease(name, HttpResponse::ok("setup"));
         messages.answers << MessageAnswer::Yes << MessageAnswer::No;
 
-        QTest::mouseClick(m_fixture.dialog->checkButton, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(m_fixture.dialog.get(), "SpeedButton1"),
+                          Qt::LeftButton);
 
         QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
         QCOMPARE(readFile(path), QByteArray("setup"));
@@ -246,13 +254,14 @@ private Q_SLOTS:
         m_fixture.serveNewerRelease(QStringLiteral("blocked.exe"), HttpResponse::ok("setup"));
         messages.answers << MessageAnswer::Yes;
 
-        QTest::mouseClick(m_fixture.dialog->checkButton, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(m_fixture.dialog.get(), "SpeedButton1"),
+                          Qt::LeftButton);
 
         QCOMPARE(messages.requests.size(), 2);
         QCOMPARE(messages.requests[1].caption, programTitle());
         QCOMPARE(messages.requests[1].icon, MessageIcon::Error);
-        QVERIFY(!m_fixture.dialog->downloading);
-        QCOMPARE(m_fixture.dialog->cancelButton->text(), QStringLiteral("Beenden"));
+        QCOMPARE(control<QToolButton>(m_fixture.dialog.get(), "SpeedButton2")->text(),
+                 QStringLiteral("Beenden"));
         QVERIFY(QDir().rmdir(blocked));
     }
 

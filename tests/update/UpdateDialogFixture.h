@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls.h"
 #include "Folders.h"
 #include "NetworkUpdateServices.h"
 #include "OnlineState.h"
@@ -56,7 +57,7 @@ public:
         dialog = std::make_unique<update::UpdateDialog>(
             std::make_unique<update::NetworkUpdateServices>(server->host()), nullptr,
             server->host());
-        dialog->localVersion = QStringLiteral("4.0.0.0");
+        dialog->setLocalVersion(QStringLiteral("4.0.0.0"));
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     }
@@ -76,7 +77,9 @@ public:
 
     QStringList memoLines() const
     {
-        return dialog->information->toPlainText().split(QLatin1Char('\n'));
+        return control<QPlainTextEdit>(dialog.get(), "MemoInfo")
+            ->toPlainText()
+            .split(QLatin1Char('\n'));
     }
 
     QString downloadUrl(const QString& name) const

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "GuiTestMain.h"
 #include "MessageRecorder.h"
 #include "MinisignKeys.h"
@@ -60,7 +61,8 @@ private Q_SLOTS:
         const QString path = publish(QStringLiteral("zorvik-setup.exe"), Publication::Signed);
         messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
 
-        QTest::mouseClick(m_fixture.dialog->checkButton, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(m_fixture.dialog.get(), "SpeedButton1"),
+                          Qt::LeftButton);
 
         QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
         QCOMPARE(shell.started.size(), 1);
@@ -105,7 +107,8 @@ private Q_SLOTS:
             HttpResponse::ok(offeredVersion + "\r\n" + name.toUtf8() + "\r\nInfo"));
         messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
 
-        QTest::mouseClick(m_fixture.dialog->checkButton, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(m_fixture.dialog.get(), "SpeedButton1"),
+                          Qt::LeftButton);
 
         QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
         QVERIFY(shell.started.isEmpty());
@@ -135,7 +138,8 @@ private Q_SLOTS:
         const QString path = publish(name, Publication::NoSignature);
         messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
 
-        QTest::mouseClick(m_fixture.dialog->checkButton, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(m_fixture.dialog.get(), "SpeedButton1"),
+                          Qt::LeftButton);
 
         QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
         QVERIFY(!inProgramFolder(name));
@@ -162,7 +166,7 @@ private:
             m_fixture.server->setResponse(
                 "GET", kDownloadPath + name.toUtf8() + ".minisig",
                 HttpResponse::ok(readFile(signedFile + QStringLiteral(".minisig"))));
-        m_fixture.dialog->setupSigningKey = m_makerKeys->publicKey();
+        m_fixture.dialog->trustSetupSigningKeyForTest(m_makerKeys->publicKey());
 
         const QString path = stagingPath(name);
         m_cleanupFiles << path << path + QStringLiteral(".minisig");
