@@ -40,6 +40,9 @@ zorvik::UpdateDialog* makeUpdateDialog(zorvik::MainWindow* owner)
     // handler (QCoreApplication::quit would close the windows first).
     QObject::connect(update, &zorvik::UpdateDialog::setupStarted, qApp,
                      [] { QCoreApplication::exit(0); });
+    // So does the new version once started after its package was installed.
+    QObject::connect(update, &zorvik::UpdateDialog::newVersionStarted, qApp,
+                     [] { QCoreApplication::exit(0); });
     return update;
 }
 

@@ -5,7 +5,8 @@
 
 namespace zorvik::update {
 
-// The update services over Qt Network, with signatures checked by TrustCheck (libsodium).
+// The update services over Qt Network, with signatures checked by TrustCheck (libsodium) and
+// packages installed by PackageKit on the system bus (Qt D-Bus).
 class NetworkUpdateServices final : public UpdateServices {
 public:
     explicit NetworkUpdateServices(const QString& serverHost);
@@ -18,6 +19,7 @@ public:
                                                const QString& agentName) override;
     bool signatureConfirmed(const QString& publicKeyBase64, const QString& file,
                             const QString& signatureFile) const override;
+    std::unique_ptr<PackageInstallation> packageInstallation(const QString& packagePath) override;
 
 private:
     UpdateHttpClient m_client;

@@ -18,6 +18,8 @@ SetupLaunch launchSetup(const QString& setupPath, const QString& publicKey,
         return SetupLaunch::Missing;
     if (!services.signatureConfirmed(publicKey, setupPath, signatureOf(setupPath)))
         return SetupLaunch::SignatureNotConfirmed;
+    if (isPackage(setupPath))
+        return SetupLaunch::PackageConfirmed;
     bool started = false;
     if (isSetupProgram(setupPath)) {
         QFile::setPermissions(setupPath, QFile::permissions(setupPath) | QFile::ExeOwner);

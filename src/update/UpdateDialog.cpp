@@ -65,6 +65,7 @@ UpdateDialog::UpdateDialog(std::unique_ptr<update::UpdateServices> services, QWi
     , setupSigningKey(TrustCheck::builtInPublicKey())
     , m_serverHost(serverHost)
     , m_services(std::move(services))
+    , m_programPath(QCoreApplication::applicationFilePath())
 {
     setObjectName(QStringLiteral("FormUpdate"));
     setWindowTitle(QString());
@@ -76,7 +77,7 @@ UpdateDialog::UpdateDialog(std::unique_ptr<update::UpdateServices> services, QWi
     setFont(pixelFont(11));
     createControls();
 
-    connect(checkButton, &QToolButton::clicked, this, &UpdateDialog::offerUpdate);
+    connect(checkButton, &QToolButton::clicked, this, &UpdateDialog::pressCheckButton);
     connect(cancelButton, &QToolButton::clicked, this, &UpdateDialog::reject);
     connect(websiteLink, &LinkLabel::clicked, this, &UpdateDialog::openWebsite);
 }
@@ -149,6 +150,7 @@ void UpdateDialog::showEvent(QShowEvent* event)
 void UpdateDialog::prepareForShow()
 {
     checkButton->setEnabled(true);
+    m_restartOffered = false;
     progressCaption->clear();
     // No cache to clear: the dialog's requests never take an answer from a cache.
     information->clear();
@@ -252,6 +254,11 @@ void UpdateDialog::offerUpdate()
 void UpdateDialog::reject()
 {
     setBusyCursor(false);
+    if (m_installation) {
+        // The package service decides whether it can still stop; the dialog waits for its answer.
+        m_installation->stop();
+        return;
+    }
     abortRequested = true;
     if (!downloading) {
         QDialog::reject();

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -20,15 +21,19 @@ class GradientFill;
 class LinkLabel;
 
 namespace update {
+class PackageInstallation;
 class SetupDownload;
-}
+} // namespace update
 
 // The update dialog: asks the update server at `serverHost` (the build's, unless a test names
 // another) for a newer release, downloads its setup with a progress bar and a Stop button into the
-// user's staging folder, and starts the setup from there once its signature is confirmed. Created
-// when first opened and shown modally again and again. What it reads from the server and what a
-// download ends with are decided without it (UpdateAnswerEvaluation, SetupDownload,
-// DownloadReport, launchSetup); the network and the signature check are its UpdateServices.
+// user's staging folder, and starts the setup from there once its signature is confirmed; a
+// package goes to the system's package service instead, with its progress on the same bar, and
+// once it is installed the dialog offers to restart into the new version. Created when first
+// opened and shown modally again and again. What it reads from the server and what a download or
+// an installation ends with are decided without it (UpdateAnswerEvaluation, SetupDownload,
+// DownloadReport, launchSetup, PackageInstallReport); the network, the signature check and the
+// package service are its UpdateServices.
 class UpdateDialog : public QDialog {
     Q_OBJECT
 
@@ -74,9 +79,12 @@ public:
     void downloadSetup();
     Expected<update::DownloadReport> downloadFile(const QString& address,
                                                   const QString& targetPath);
-    bool runSetup(const QString& path);
+    // Starts the setup at `path`, or has the system install it where it is a package.
+    void runSetup(const QString& path);
 
-    // The check button: asks the server and offers what it has.
+    // The check button: asks the server and offers what it has; once a package is installed it
+    // restarts into the new version.
+    void pressCheckButton();
     void offerUpdate();
     void openWebsite();
 
@@ -84,10 +92,13 @@ Q_SIGNALS:
     // A downloaded setup has been started: the program is to end at once, without its main
     // window's close handler.
     void setupStarted();
+    // The installed new version has been started: the program is to end at once, like after
+    // setupStarted().
+    void newVersionStarted();
 
 public Q_SLOTS:
-    // The cancel button, Escape and the window's close button: during a download they stop it,
-    // otherwise they close the dialog.
+    // The cancel button, Escape and the window's close button: during a download or an
+    // installation they stop it, otherwise they close the dialog.
     void reject() override;
 
 protected:
@@ -99,10 +110,20 @@ private:
     void downloadInto(const QString& folder);
     void addInfoLine(const QString& line);
     void setBusyCursor(bool busy);
+    // Has the system's package service install the verified package at `path` and shows how it
+    // went; the program stays open throughout.
+    void installPackage(const QString& path);
+    void showInstallProgress(std::optional<int> percent, const QString& status);
+    void offerRestart();
+    void restartIntoNewVersion();
 
     QString m_serverHost;
     std::unique_ptr<update::UpdateServices> m_services;
     update::SetupDownload* m_download = nullptr; // the download that Stop ends, while one runs
+    update::PackageInstallation* m_installation = nullptr; // the same for an installation
+    bool m_restartOffered = false;
+    // The program file as started, where an installed package has put the new version.
+    QString m_programPath;
     bool m_busyCursor = false;
 };
 

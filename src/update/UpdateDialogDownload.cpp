@@ -46,8 +46,8 @@ void UpdateDialog::downloadInto(const QString& folder)
         QDialog::reject();
         return;
     }
-    if (MessageDialogs::confirm(kDownloadedRun) && runSetup(targetPath))
-        Q_EMIT setupStarted();
+    if (MessageDialogs::confirm(kDownloadedRun))
+        runSetup(targetPath);
     else
         addInfoLine(kKeptFile + QDir::toNativeSeparators(targetPath));
 }
@@ -71,12 +71,23 @@ Expected<update::DownloadReport> UpdateDialog::downloadFile(const QString& addre
                                   download.elapsedMilliseconds());
 }
 
-bool UpdateDialog::runSetup(const QString& path)
+void UpdateDialog::runSetup(const QString& path)
 {
-    const update::SetupLaunch launch = update::launchSetup(path, setupSigningKey, *m_services);
-    if (launch == update::SetupLaunch::SignatureNotConfirmed)
+    switch (update::launchSetup(path, setupSigningKey, *m_services)) {
+    case update::SetupLaunch::Started:
+        Q_EMIT setupStarted();
+        return;
+    case update::SetupLaunch::PackageConfirmed:
+        installPackage(path);
+        return;
+    case update::SetupLaunch::SignatureNotConfirmed:
         addInfoLine(kSignatureNotConfirmed);
-    return launch == update::SetupLaunch::Started;
+        break;
+    case update::SetupLaunch::Missing:
+    case update::SetupLaunch::Refused:
+        break;
+    }
+    addInfoLine(kKeptFile + QDir::toNativeSeparators(path));
 }
 
 } // namespace zorvik

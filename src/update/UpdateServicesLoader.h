@@ -25,5 +25,5 @@ Expected<std::unique_ptr<UpdateServices>> loadUpdateServices(const QString& modu
 } // namespace zorvik::update
 
 // Raised whenever UpdateServices or UpdateServicesFactory change, so that an old module is refused.
-#define ZORVIK_UPDATE_SERVICES_IID "de.zorvik.zorvik.UpdateServicesFactory/1"
+#define ZORVIK_UPDATE_SERVICES_IID "de.zorvik.zorvik.UpdateServicesFactory/2"
 Q_DECLARE_INTERFACE(zorvik::update::UpdateServicesFactory, ZORVIK_UPDATE_SERVICES_IID)
