@@ -34,8 +34,8 @@ QString shellQuoted(const QString& text)
 QString packageInstallCommand(const QString& packagePath)
 {
     const bool rpm = packagePath.endsWith(QLatin1String(".rpm"), Qt::CaseInsensitive);
-    const QString installer = rpm ? QStringLiteral("sudo dnf install ")
-                                  : QStringLiteral("sudo apt install ");
+    const QString installer =
+        rpm ? QStringLiteral("sudo dnf install ") : QStringLiteral("sudo apt install ");
     return installer + shellQuoted(QDir::toNativeSeparators(packagePath));
 }
 

@@ -48,12 +48,11 @@ PackageInstallResult finishedTransaction(uint exitCode, const QString& errorDeta
 PackageInstallResult failedCall(const QString& errorName, const QString& message)
 {
     // No such name on the bus and none it can start, or no bus at all.
-    const bool missing =
-        errorName == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
-        errorName == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
-        errorName == QLatin1String("org.freedesktop.DBus.Error.NoServer") ||
-        errorName == QLatin1String("org.freedesktop.DBus.Error.Disconnected") ||
-        errorName.startsWith(QLatin1String("org.freedesktop.DBus.Error.Spawn."));
+    const bool missing = errorName == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+                         errorName == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
+                         errorName == QLatin1String("org.freedesktop.DBus.Error.NoServer") ||
+                         errorName == QLatin1String("org.freedesktop.DBus.Error.Disconnected") ||
+                         errorName.startsWith(QLatin1String("org.freedesktop.DBus.Error.Spawn."));
     if (missing)
         return {Outcome::ServiceMissing, message};
     return {Outcome::Failed, message.trimmed().isEmpty() ? errorName : message.trimmed()};

@@ -61,7 +61,8 @@ Q_SIGNALS:
 QDBusMessage transactionCall(const QString& path, const QString& method,
                              const QVariantList& arguments = {})
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, path, kTransactionInterface, method);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, path, kTransactionInterface, method);
     call.setArguments(arguments);
     // The service asks for the password through polkit's agent on the user's desktop.
     call.setInteractiveAuthorizationAllowed(true);
@@ -90,9 +91,9 @@ PackageInstallResult PackageKitInstaller::run()
     if (!m_bus.isConnected())
         return {Outcome::ServiceMissing, m_bus.lastError().message()};
     // The bus starts the service for this call where it is installed but not running.
-    const QDBusPendingReply<QDBusObjectPath> created = m_bus.asyncCall(
-        QDBusMessage::createMethodCall(kService, kDaemonPath, kDaemonInterface,
-                                       QStringLiteral("CreateTransaction")));
+    const QDBusPendingReply<QDBusObjectPath> created =
+        m_bus.asyncCall(QDBusMessage::createMethodCall(kService, kDaemonPath, kDaemonInterface,
+                                                       QStringLiteral("CreateTransaction")));
     waitFor(created);
     if (created.isError())
         return packagekit::failedCall(created.error().name(), created.error().message());
@@ -145,10 +146,10 @@ PackageInstallResult PackageKitInstaller::runTransaction(const QString& transact
                                                 "die Installation abgeschlossen hat.")});
     });
 
-    m_bus.asyncCall(transactionCall(transactionPath, QStringLiteral("SetHints"),
-                                    {QStringList{QStringLiteral("locale=de_DE.UTF-8"),
-                                                 QStringLiteral("interactive=true"),
-                                                 QStringLiteral("background=false")}}));
+    m_bus.asyncCall(transactionCall(
+        transactionPath, QStringLiteral("SetHints"),
+        {QStringList{QStringLiteral("locale=de_DE.UTF-8"), QStringLiteral("interactive=true"),
+                     QStringLiteral("background=false")}}));
     const QDBusPendingCall install = m_bus.asyncCall(
         transactionCall(transactionPath, QStringLiteral("InstallFiles"),
                         {QVariant::fromValue(kTransactionFlags), QStringList{m_packagePath}}));

@@ -56,7 +56,8 @@ public:
 
     // The installation of the package file `packagePath`, whose signature the caller has
     // confirmed, by the system's package service.
-    virtual std::unique_ptr<PackageInstallation> packageInstallation(const QString& packagePath) = 0;
+    virtual std::unique_ptr<PackageInstallation>
+    packageInstallation(const QString& packagePath) = 0;
 };
 
 } // namespace zorvik::update
