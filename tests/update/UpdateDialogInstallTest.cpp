@@ -1,0 +1,266 @@
+#include "GuiTestMain.h"
+#include "MessageRecorder.h"
+#include "MinisignKeys.h"
+#include "PrivateSystemBus.h"
+#include "ShellRecorder.h"
+#include "UpdateDialogFixture.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace zorvik;
+using namespace zorvik::testing;
+
+namespace {
+
+const QString kPackageName = QStringLiteral("zorvik_4.0.1.0_amd64.deb");
+const QString kInstalling =
+    QStringLiteral("Die Paketverwaltung des Systems installiert das Paket ...");
+const QString kInstalled = QStringLiteral("Die neue Version ist installiert.");
+const QString kNotInstalled = QStringLiteral("Das Paket wurde nicht installiert.");
+const QString kNoService =
+    QStringLiteral("Die Paketverwaltung des Systems (PackageKit) ist nicht erreichbar.");
+
+QString standInProgram()
+{
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("standin-packagekit"));
+}
+
+} // namespace
+
+// A verified package is installed by the system's package service over the system bus, here a
+// bus of the test's own with a stand-in PackageKit: the dialog shows the progress, the result and
+// then offers the restart; the service's refusal is shown in its words; with no service the user
+// is told where the package lies and how to install it. The program stays open throughout.
+class UpdateDialogInstallTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(MinisignKeys::toolAvailable(), MinisignKeys::kToolMissing);
+        // Before anything opens the system bus: no test may reach the machine's own.
+        QVERIFY(m_bus.start());
+        QVERIFY(m_keyFolder.isValid());
+        m_makerKeys = std::make_unique<MinisignKeys>(m_keyFolder.path(), QStringLiteral("maker"));
+        QVERIFY(m_makerKeys->ok());
+        m_fixture.startServer();
+    }
+
+    void cleanupTestCase() { m_fixture.stopServer(); }
+
+    void init()
+    {
+        m_fixture.start();
+        m_packagePath = publishSignedPackage();
+    }
+
+    void cleanup()
+    {
+        m_fixture.stop();
+        QFile::remove(m_packagePath);
+        QFile::remove(m_packagePath + QStringLiteral(".minisig"));
+    }
+
+    void installedPackageOffersRestart()
+    {
+        StandInPackageKit packageKit;
+        QVERIFY(packageKit.start(standInProgram(), QStringLiteral("installed")));
+        MessageRecorder messages;
+        ShellRecorder shell;
+        QSignalSpy setupEnded(m_fixture.dialog.get(), &UpdateDialog::setupStarted);
+        QSignalSpy restarted(m_fixture.dialog.get(), &UpdateDialog::newVersionStarted);
+        messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
+
+        QString captionHalfway;
+        int barHalfway = -1;
+        whenHalfway(&packageKit, [&] {
+            captionHalfway = control<QLabel>("LabelDown")->text();
+            barHalfway = control<QWidget>("Balken")->width();
+        });
+        clickCheckButton();
+
+        QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
+        QCOMPARE(captionHalfway, QStringLiteral("Installiere ..."));
+        QCOMPARE(barHalfway, control<QWidget>("HeaderPanel1")->width() / 2);
+        const QStringList calls = packageKit.stopAndTakeCalls();
+        QVERIFY2(calls.contains(QStringLiteral("InstallFiles 0 ") + m_packagePath),
+                 qPrintable(calls.join(QLatin1Char('\n'))));
+        QVERIFY(calls.contains(
+            QStringLiteral("SetHints locale=de_DE.UTF-8 interactive=true background=false")));
+        QCOMPARE(lastMemoLines(2), QStringList({kInstalling, kInstalled}));
+        QCOMPARE(setupEnded.size(), 0);
+        QVERIFY(shell.started.isEmpty());
+        QVERIFY(shell.openedUrls.isEmpty());
+        QVERIFY(m_fixture.dialog->isVisible());
+
+        auto* restart = control<QToolButton>("SpeedButton1");
+        QCOMPARE(restart->text(), QStringLiteral("Neu starten"));
+        QVERIFY(restart->isEnabled());
+        QTest::mouseClick(restart, Qt::LeftButton);
+        QCOMPARE(shell.started.size(), 1);
+        QCOMPARE(shell.started[0].first, QCoreApplication::applicationFilePath());
+        QCOMPARE(restarted.size(), 1);
+    }
+
+    void refusalShowsTheServiceText()
+    {
+        StandInPackageKit packageKit;
+        QVERIFY(packageKit.start(standInProgram(), QStringLiteral("refused")));
+        MessageRecorder messages;
+        ShellRecorder shell;
+        QSignalSpy restarted(m_fixture.dialog.get(), &UpdateDialog::newVersionStarted);
+        messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
+        whenHalfway(&packageKit, [] {});
+
+        clickCheckButton();
+
+        QCOMPARE(
+            messages.texts(),
+            QStringList({kDownloadQuestion, kDownloadedRun,
+                         kNotInstalled + QStringLiteral("\nFailed to obtain authentication.")}));
+        QCOMPARE(messages.requests.last().icon, MessageIcon::Error);
+        QCOMPARE(lastMemoLines(2), QStringList({kNotInstalled, kKeptFile + m_packagePath}));
+        QVERIFY(packageKit.stopAndTakeCalls().contains(QStringLiteral("InstallFiles 0 ") +
+                                                       m_packagePath));
+        QVERIFY(!control<QToolButton>("SpeedButton1")->isEnabled());
+        QCOMPARE(restarted.size(), 0);
+        QVERIFY(shell.started.isEmpty());
+        QVERIFY(m_fixture.dialog->isVisible());
+        QVERIFY(QFile::exists(m_packagePath));
+    }
+
+    // Stop during the installation asks the service to cancel, and the dialog waits for its
+    // answer.
+    void stopCancelsTheInstallation()
+    {
+        StandInPackageKit packageKit;
+        QVERIFY(packageKit.start(standInProgram(), QStringLiteral("installed")));
+        MessageRecorder messages;
+        messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
+        QString stopCaption;
+        QTimer halfway;
+        halfway.callOnTimeout([&] {
+            auto* stop = control<QToolButton>("SpeedButton2");
+            if (control<QLabel>("LabelDown")->text() != QLatin1String("Installiere ..."))
+                return;
+            halfway.stop();
+            stopCaption = stop->text();
+            QTest::mouseClick(stop, Qt::LeftButton);
+        });
+        halfway.start(1);
+
+        clickCheckButton();
+
+        QCOMPARE(stopCaption, QStringLiteral("Stop"));
+        QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
+        QVERIFY(packageKit.stopAndTakeCalls().contains(QStringLiteral("Cancel")));
+        QCOMPARE(lastMemoLines(2), QStringList({QStringLiteral("Installation abgebrochen."),
+                                                kKeptFile + m_packagePath}));
+        QCOMPARE(control<QToolButton>("SpeedButton2")->text(), QStringLiteral("Beenden"));
+        QVERIFY(m_fixture.dialog->isVisible());
+    }
+
+    void noServiceShowsTheCommand() { expectManualInstall(); }
+
+    // Last: the bus goes away for good.
+    void noSystemBusShowsTheCommand()
+    {
+        m_bus.stop();
+        expectManualInstall();
+    }
+
+private:
+    void expectManualInstall()
+    {
+        MessageRecorder messages;
+        ShellRecorder shell;
+        QSignalSpy setupEnded(m_fixture.dialog.get(), &UpdateDialog::setupStarted);
+        QSignalSpy restarted(m_fixture.dialog.get(), &UpdateDialog::newVersionStarted);
+        messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
+
+        clickCheckButton();
+
+        QCOMPARE(messages.requests.size(), 3);
+        const MessageRequest& box = messages.requests[2];
+        QCOMPARE(box.icon, MessageIcon::Information);
+        QVERIFY(box.selectableText);
+        const QStringList lines = box.text.split(QLatin1Char('\n'));
+        QVERIFY2(lines.contains(m_packagePath), qPrintable(box.text));
+        QVERIFY2(lines.contains(QStringLiteral("sudo apt install ") + m_packagePath),
+                 qPrintable(box.text));
+        QVERIFY(box.text.contains(QStringLiteral("Signatur bestätigt")));
+        QCOMPARE(lastMemoLines(2), QStringList({kNoService, kKeptFile + m_packagePath}));
+        QCOMPARE(setupEnded.size(), 0);
+        QCOMPARE(restarted.size(), 0);
+        QVERIFY(shell.started.isEmpty());
+        QVERIFY(shell.openedUrls.isEmpty());
+        QVERIFY(m_fixture.dialog->isVisible());
+        QVERIFY(QFile::exists(m_packagePath));
+    }
+
+    template <typename Control> Control* control(const char* name) const
+    {
+        auto* found = m_fixture.dialog->findChild<Control*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    void clickCheckButton()
+    {
+        QTest::mouseClick(control<QToolButton>("SpeedButton1"), Qt::LeftButton);
+    }
+
+    // Once the dialog shows the service at half its work, runs `look` and lets it finish.
+    void whenHalfway(StandInPackageKit* packageKit, std::function<void()> look)
+    {
+        m_halfway = std::make_unique<QTimer>();
+        m_halfway->callOnTimeout([this, packageKit, look] {
+            if (control<QLabel>("LabelDown")->text() != QLatin1String("Installiere ..."))
+                return;
+            m_halfway->stop();
+            look();
+            packageKit->goOn();
+        });
+        m_halfway->start(1);
+    }
+
+    QStringList lastMemoLines(int count) const
+    {
+        const QStringList lines =
+            control<QPlainTextEdit>("MemoInfo")->toPlainText().split(QLatin1Char('\n'));
+        return lines.mid(lines.size() - count);
+    }
+
+    // Serves a newer release as a package signed by the maker; gives where the dialog saves it.
+    QString publishSignedPackage()
+    {
+        const QByteArray package = setupBytes(5000);
+        QTemporaryDir source;
+        const QString signedFile = source.filePath(kPackageName);
+        if (!writeFile(signedFile, package) || !m_makerKeys->sign(signedFile))
+            qFatal("cannot sign the package");
+        m_fixture.serveNewerRelease(kPackageName, HttpResponse::ok(package));
+        m_fixture.server->setResponse(
+            "GET", kDownloadPath + kPackageName.toUtf8() + ".minisig",
+            HttpResponse::ok(readFile(signedFile + QStringLiteral(".minisig"))));
+        m_fixture.dialog->setupSigningKey = m_makerKeys->publicKey();
+        return stagingPath(kPackageName);
+    }
+
+    PrivateSystemBus m_bus;
+    UpdateDialogFixture m_fixture;
+    QTemporaryDir m_keyFolder;
+    std::unique_ptr<MinisignKeys> m_makerKeys;
+    std::unique_ptr<QTimer> m_halfway;
+    QString m_packagePath;
+};
+
+ZORVIK_GUI_TEST_MAIN(UpdateDialogInstallTest)
+#include "UpdateDialogInstallTest.moc"
