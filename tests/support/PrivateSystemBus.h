@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace zorvik::testing {
@@ -85,17 +89,25 @@ private:
 // answering installations as `answer` says; the calls it received are its lines.
 class StandInPackageKit {
 public:
+    // Runs once the service holds an installation at half its work, when all it had sent by then
+    // has reached the program; goOn() lets it finish.
+    std::function<void()> onHalfway;
+
     ~StandInPackageKit() { stop(); }
 
     bool start(const QString& program, const QString& answer)
     {
+        QObject::connect(&m_service, &QProcess::readyReadStandardOutput, &m_service,
+                         [this] { takeLines(); });
         m_service.start(program, {answer});
         if (!m_service.waitForStarted(-1))
             return false;
-        return readLine() == QLatin1String("ready");
+        while (!m_lines.contains(QLatin1String("ready")))
+            if (!m_service.waitForReadyRead(-1))
+                return false;
+        return true;
     }
 
-    // Lets it finish the installation it holds at half its work.
     void goOn()
     {
         m_service.write("go\n");
@@ -106,11 +118,8 @@ public:
     QStringList stopAndTakeCalls()
     {
         stop();
-        QStringList lines;
-        for (const QByteArray& line : m_service.readAllStandardOutput().split('\n'))
-            if (!line.isEmpty())
-                lines << QString::fromUtf8(line);
-        return lines;
+        takeLines();
+        return m_lines;
     }
 
     void stop()
@@ -122,15 +131,29 @@ public:
     }
 
 private:
-    QString readLine()
+    void takeLines()
     {
-        while (!m_service.canReadLine())
-            if (!m_service.waitForReadyRead(-1))
-                return {};
-        return QString::fromUtf8(m_service.readLine().trimmed());
+        while (m_service.canReadLine()) {
+            m_lines << QString::fromUtf8(m_service.readLine().trimmed());
+            if (m_lines.last() == QLatin1String("halfway") && onHalfway) {
+                reachedEverythingSent();
+                onHalfway();
+            }
+        }
+    }
+
+    // A round trip to the service: what it sent before its answer arrives before the answer, and
+    // is delivered here once the events it posted are sent.
+    static void reachedEverythingSent()
+    {
+        QDBusConnection::systemBus().call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.PackageKit"), QStringLiteral("/"),
+            QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
+        QCoreApplication::sendPostedEvents();
     }
 
     QProcess m_service;
+    QStringList m_lines;
 };
 
 } // namespace zorvik::testing

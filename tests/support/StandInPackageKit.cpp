@@ -61,6 +61,7 @@ public Q_SLOTS:
         changeProperties(
             {{QStringLiteral("Status"), kStatusInstall}, {QStringLiteral("Percentage"), 50u}});
         m_waiting = true;
+        record(QStringLiteral("halfway"));
     }
 
     void Cancel()

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -144,16 +143,11 @@ private Q_SLOTS:
         MessageRecorder messages;
         messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
         QString stopCaption;
-        QTimer halfway;
-        halfway.callOnTimeout([&] {
+        packageKit.onHalfway = [&] {
             auto* stop = control<QToolButton>("SpeedButton2");
-            if (control<QLabel>("LabelDown")->text() != QLatin1String("Installiere ..."))
-                return;
-            halfway.stop();
             stopCaption = stop->text();
             QTest::mouseClick(stop, Qt::LeftButton);
-        });
-        halfway.start(1);
+        };
 
         clickCheckButton();
 
@@ -217,18 +211,13 @@ private:
         QTest::mouseClick(control<QToolButton>("SpeedButton1"), Qt::LeftButton);
     }
 
-    // Once the dialog shows the service at half its work, runs `look` and lets it finish.
-    void whenHalfway(StandInPackageKit* packageKit, std::function<void()> look)
+    // Once the service is at half its work, runs `look` and lets it finish.
+    static void whenHalfway(StandInPackageKit* packageKit, const std::function<void()>& look)
     {
-        m_halfway = std::make_unique<QTimer>();
-        m_halfway->callOnTimeout([this, packageKit, look] {
-            if (control<QLabel>("LabelDown")->text() != QLatin1String("Installiere ..."))
-                return;
-            m_halfway->stop();
+        packageKit->onHalfway = [packageKit, look] {
             look();
             packageKit->goOn();
-        });
-        m_halfway->start(1);
+        };
     }
 
     QStringList lastMemoLines(int count) const
@@ -258,7 +247,6 @@ private:
     UpdateDialogFixture m_fixture;
     QTemporaryDir m_keyFolder;
     std::unique_ptr<MinisignKeys> m_makerKeys;
-    std::unique_ptr<QTimer> m_halfway;
     QString m_packagePath;
 };
 
