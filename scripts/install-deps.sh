@@ -9,7 +9,7 @@ packages=(
   libsodium-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
-  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  dbus dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   minisign poppler-utils binutils
   librsvg2-bin dpkg-dev file desktop-file-utils appstream
   curl libxcb1-dev
