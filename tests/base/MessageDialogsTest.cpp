@@ -130,9 +130,8 @@ private Q_SLOTS:
             box->buttons().first()->click();
         });
         const QString text = QStringLiteral("sudo apt install '/home/anna maria/zorvik.deb'");
-        MessageDialogs::show(
-            {MessageIcon::Information, QStringLiteral("Informationen"), text, MessageButtons::Ok,
-             std::nullopt, selectable});
+        MessageDialogs::show({MessageIcon::Information, QStringLiteral("Informationen"), text,
+                              MessageButtons::Ok, std::nullopt, selectable});
         QCOMPARE(flags.testFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard),
                  selectable);
         if (selectable)

@@ -30,6 +30,24 @@ QString standInProgram()
         .filePath(QStringLiteral("standin-packagekit"));
 }
 
+// What one installation in the dialog meets: the stand-in service (where a test starts it), the
+// message boxes, which answer "Ja" to the download and the install question, the desktop, and the
+// two ways in which the program would end.
+struct InstallRun {
+    explicit InstallRun(UpdateDialog* dialog)
+        : setupEnded(dialog, &UpdateDialog::setupStarted)
+        , restarted(dialog, &UpdateDialog::newVersionStarted)
+    {
+        messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
+    }
+
+    StandInPackageKit packageKit;
+    MessageRecorder messages;
+    ShellRecorder shell;
+    QSignalSpy setupEnded;
+    QSignalSpy restarted;
+};
+
 } // namespace
 
 // A verified package is installed by the system's package service over the system bus, here a
@@ -68,68 +86,59 @@ private Q_SLOTS:
 
     void installedPackageOffersRestart()
     {
-        StandInPackageKit packageKit;
-        QVERIFY(packageKit.start(standInProgram(), QStringLiteral("installed")));
-        MessageRecorder messages;
-        ShellRecorder shell;
-        QSignalSpy setupEnded(m_fixture.dialog.get(), &UpdateDialog::setupStarted);
-        QSignalSpy restarted(m_fixture.dialog.get(), &UpdateDialog::newVersionStarted);
-        messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
+        InstallRun run(m_fixture.dialog.get());
+        QVERIFY(run.packageKit.start(standInProgram(), QStringLiteral("installed")));
 
         QString captionHalfway;
         int barHalfway = -1;
-        whenHalfway(&packageKit, [&] {
+        whenHalfway(&run.packageKit, [&] {
             captionHalfway = control<QLabel>("LabelDown")->text();
             barHalfway = control<QWidget>("Balken")->width();
         });
         clickCheckButton();
 
-        QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
+        QCOMPARE(run.messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
         QCOMPARE(captionHalfway, QStringLiteral("Installiere ..."));
         QCOMPARE(barHalfway, control<QWidget>("HeaderPanel1")->width() / 2);
-        const QStringList calls = packageKit.stopAndTakeCalls();
+        const QStringList calls = run.packageKit.stopAndTakeCalls();
         QVERIFY2(calls.contains(QStringLiteral("InstallFiles 0 ") + m_packagePath),
                  qPrintable(calls.join(QLatin1Char('\n'))));
         QVERIFY(calls.contains(
             QStringLiteral("SetHints locale=de_DE.UTF-8 interactive=true background=false")));
         QCOMPARE(lastMemoLines(2), QStringList({kInstalling, kInstalled}));
-        QCOMPARE(setupEnded.size(), 0);
-        QVERIFY(shell.started.isEmpty());
-        QVERIFY(shell.openedUrls.isEmpty());
+        QCOMPARE(run.setupEnded.size(), 0);
+        QVERIFY(run.shell.started.isEmpty());
+        QVERIFY(run.shell.openedUrls.isEmpty());
         QVERIFY(m_fixture.dialog->isVisible());
 
         auto* restart = control<QToolButton>("SpeedButton1");
         QCOMPARE(restart->text(), QStringLiteral("Neu starten"));
         QVERIFY(restart->isEnabled());
         QTest::mouseClick(restart, Qt::LeftButton);
-        QCOMPARE(shell.started.size(), 1);
-        QCOMPARE(shell.started[0].first, QCoreApplication::applicationFilePath());
-        QCOMPARE(restarted.size(), 1);
+        QCOMPARE(run.shell.started.size(), 1);
+        QCOMPARE(run.shell.started[0].first, QCoreApplication::applicationFilePath());
+        QCOMPARE(run.restarted.size(), 1);
     }
 
     void refusalShowsTheServiceText()
     {
-        StandInPackageKit packageKit;
-        QVERIFY(packageKit.start(standInProgram(), QStringLiteral("refused")));
-        MessageRecorder messages;
-        ShellRecorder shell;
-        QSignalSpy restarted(m_fixture.dialog.get(), &UpdateDialog::newVersionStarted);
-        messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
-        whenHalfway(&packageKit, [] {});
+        InstallRun run(m_fixture.dialog.get());
+        QVERIFY(run.packageKit.start(standInProgram(), QStringLiteral("refused")));
+        whenHalfway(&run.packageKit, [] {});
 
         clickCheckButton();
 
         QCOMPARE(
-            messages.texts(),
+            run.messages.texts(),
             QStringList({kDownloadQuestion, kDownloadedRun,
                          kNotInstalled + QStringLiteral("\nFailed to obtain authentication.")}));
-        QCOMPARE(messages.requests.last().icon, MessageIcon::Error);
+        QCOMPARE(run.messages.requests.last().icon, MessageIcon::Error);
         QCOMPARE(lastMemoLines(2), QStringList({kNotInstalled, kKeptFile + m_packagePath}));
-        QVERIFY(packageKit.stopAndTakeCalls().contains(QStringLiteral("InstallFiles 0 ") +
-                                                       m_packagePath));
+        QVERIFY(run.packageKit.stopAndTakeCalls().contains(QStringLiteral("InstallFiles 0 ") +
+                                                           m_packagePath));
         QVERIFY(!control<QToolButton>("SpeedButton1")->isEnabled());
-        QCOMPARE(restarted.size(), 0);
-        QVERIFY(shell.started.isEmpty());
+        QCOMPARE(run.restarted.size(), 0);
+        QVERIFY(run.shell.started.isEmpty());
         QVERIFY(m_fixture.dialog->isVisible());
         QVERIFY(QFile::exists(m_packagePath));
     }
@@ -138,12 +147,10 @@ private Q_SLOTS:
     // answer.
     void stopCancelsTheInstallation()
     {
-        StandInPackageKit packageKit;
-        QVERIFY(packageKit.start(standInProgram(), QStringLiteral("installed")));
-        MessageRecorder messages;
-        messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
+        InstallRun run(m_fixture.dialog.get());
+        QVERIFY(run.packageKit.start(standInProgram(), QStringLiteral("installed")));
         QString stopCaption;
-        packageKit.onHalfway = [&] {
+        run.packageKit.onHalfway = [&] {
             auto* stop = control<QToolButton>("SpeedButton2");
             stopCaption = stop->text();
             QTest::mouseClick(stop, Qt::LeftButton);
@@ -152,8 +159,8 @@ private Q_SLOTS:
         clickCheckButton();
 
         QCOMPARE(stopCaption, QStringLiteral("Stop"));
-        QCOMPARE(messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
-        QVERIFY(packageKit.stopAndTakeCalls().contains(QStringLiteral("Cancel")));
+        QCOMPARE(run.messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
+        QVERIFY(run.packageKit.stopAndTakeCalls().contains(QStringLiteral("Cancel")));
         QCOMPARE(lastMemoLines(2), QStringList({QStringLiteral("Installation abgebrochen."),
                                                 kKeptFile + m_packagePath}));
         QCOMPARE(control<QToolButton>("SpeedButton2")->text(), QStringLiteral("Beenden"));
@@ -172,16 +179,12 @@ private Q_SLOTS:
 private:
     void expectManualInstall()
     {
-        MessageRecorder messages;
-        ShellRecorder shell;
-        QSignalSpy setupEnded(m_fixture.dialog.get(), &UpdateDialog::setupStarted);
-        QSignalSpy restarted(m_fixture.dialog.get(), &UpdateDialog::newVersionStarted);
-        messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
+        InstallRun run(m_fixture.dialog.get());
 
         clickCheckButton();
 
-        QCOMPARE(messages.requests.size(), 3);
-        const MessageRequest& box = messages.requests[2];
+        QCOMPARE(run.messages.requests.size(), 3);
+        const MessageRequest& box = run.messages.requests[2];
         QCOMPARE(box.icon, MessageIcon::Information);
         QVERIFY(box.selectableText);
         const QStringList lines = box.text.split(QLatin1Char('\n'));
@@ -190,10 +193,10 @@ private:
                  qPrintable(box.text));
         QVERIFY(box.text.contains(QStringLiteral("Signatur bestätigt")));
         QCOMPARE(lastMemoLines(2), QStringList({kNoService, kKeptFile + m_packagePath}));
-        QCOMPARE(setupEnded.size(), 0);
-        QCOMPARE(restarted.size(), 0);
-        QVERIFY(shell.started.isEmpty());
-        QVERIFY(shell.openedUrls.isEmpty());
+        QCOMPARE(run.setupEnded.size(), 0);
+        QCOMPARE(run.restarted.size(), 0);
+        QVERIFY(run.shell.started.isEmpty());
+        QVERIFY(run.shell.openedUrls.isEmpty());
         QVERIFY(m_fixture.dialog->isVisible());
         QVERIFY(QFile::exists(m_packagePath));
     }
