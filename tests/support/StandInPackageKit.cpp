@@ -3,8 +3,9 @@
 // an installation as its argument says:
 //   installed  progress, then Finished(success)
 //   refused    ErrorCode(not-authorized) and Finished(failed), as when the password is refused
-// Before the end it reports half the work done and waits for a line on its standard input, so a
-// test can look at the dialog meanwhile or press Stop (then it answers as cancelled).
+// Before the end it reports half the work done, writes "halfway" and waits for a line on its
+// standard input, so a test can look at the dialog meanwhile or press Stop (then it answers as
+// cancelled). It ends when its standard input closes.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
