@@ -95,8 +95,11 @@ public:
 
     ~StandInPackageKit() { stop(); }
 
-    bool start(const QString& program, const QString& answer)
+    // The stand-in lies beside the test programs.
+    bool start(const QString& answer)
     {
+        const QString program = QDir(QCoreApplication::applicationDirPath())
+                                    .filePath(QStringLiteral("standin-packagekit"));
         QObject::connect(&m_service, &QProcess::readyReadStandardOutput, &m_service,
                          [this] { takeLines(); });
         m_service.start(program, {answer});

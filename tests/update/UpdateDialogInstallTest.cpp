@@ -24,12 +24,6 @@ const QString kNotInstalled = QStringLiteral("Das Paket wurde nicht installiert.
 const QString kNoService =
     QStringLiteral("Die Paketverwaltung des Systems (PackageKit) ist nicht erreichbar.");
 
-QString standInProgram()
-{
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral("standin-packagekit"));
-}
-
 // What one installation in the dialog meets: the stand-in service (where a test starts it), the
 // message boxes, which answer "Ja" to the download and the install question, the desktop, and the
 // two ways in which the program would end.
@@ -87,7 +81,7 @@ private Q_SLOTS:
     void installedPackageOffersRestart()
     {
         InstallRun run(m_fixture.dialog.get());
-        QVERIFY(run.packageKit.start(standInProgram(), QStringLiteral("installed")));
+        QVERIFY(run.packageKit.start(QStringLiteral("installed")));
 
         QString captionHalfway;
         int barHalfway = -1;
@@ -123,7 +117,7 @@ private Q_SLOTS:
     void refusalShowsTheServiceText()
     {
         InstallRun run(m_fixture.dialog.get());
-        QVERIFY(run.packageKit.start(standInProgram(), QStringLiteral("refused")));
+        QVERIFY(run.packageKit.start(QStringLiteral("refused")));
         whenHalfway(&run.packageKit, [] {});
 
         clickCheckButton();
@@ -148,7 +142,7 @@ private Q_SLOTS:
     void stopCancelsTheInstallation()
     {
         InstallRun run(m_fixture.dialog.get());
-        QVERIFY(run.packageKit.start(standInProgram(), QStringLiteral("installed")));
+        QVERIFY(run.packageKit.start(QStringLiteral("installed")));
         QString stopCaption;
         run.packageKit.onHalfway = [&] {
             auto* stop = control<QToolButton>("SpeedButton2");
