@@ -23,5 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${ZORVIK_WEBSITE_HOST}/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+# The update dialog installs a new version through PackageKit; where it is missing, the dialog
+# tells the command that installs the package instead.
+string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", packagekit")
 
 include(CPack)

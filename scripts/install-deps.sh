@@ -10,7 +10,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
   qt6-gtk-platformtheme gnome-themes-extra qt6ct
-  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  dbus dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   minisign poppler-utils binutils
   librsvg2-bin dpkg-dev file desktop-file-utils appstream
   curl libxcb1-dev

@@ -39,6 +39,9 @@ zorvik::update::UpdateDialog* makeUpdateDialog(zorvik::MainWindow* owner)
     // handler (QCoreApplication::quit would close the windows first).
     QObject::connect(update, &zorvik::update::UpdateDialog::setupStarted, qApp,
                      [] { QCoreApplication::exit(0); });
+    // So does the new version once started after its package was installed.
+    QObject::connect(update, &zorvik::update::UpdateDialog::newVersionStarted, qApp,
+                     [] { QCoreApplication::exit(0); });
     return update;
 }
 

@@ -2,6 +2,7 @@
 
 #include "FileDownload.h"
 #include "LocalAddress.h"
+#include "PackageKitInstaller.h"
 #include "TrustCheck.h"
 
 namespace zorvik::update {
@@ -39,6 +40,12 @@ bool NetworkUpdateServices::signatureConfirmed(const QString& publicKeyBase64, c
                                                const QString& signatureFile) const
 {
     return TrustCheck(publicKeyBase64).checkFile(file, signatureFile) == TrustVerdict::Trusted;
+}
+
+std::unique_ptr<PackageInstallation>
+NetworkUpdateServices::packageInstallation(const QString& packagePath)
+{
+    return std::make_unique<PackageKitInstaller>(QDBusConnection::systemBus(), packagePath);
 }
 
 } // namespace zorvik::update

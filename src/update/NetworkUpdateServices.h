@@ -5,8 +5,9 @@
 
 namespace zorvik::update {
 
-// The update services over Qt Network, with signatures checked by TrustCheck (libsodium), for the
-// update server at `serverHost`. The update module's entry is one of them, for the build's server.
+// The update services over Qt Network, with signatures checked by TrustCheck (libsodium) and
+// packages installed by PackageKit on the system bus (Qt D-Bus), for the update server at
+// `serverHost`. The update module's entry is one of them, for the build's server.
 class NetworkUpdateServices : public UpdateServices {
 public:
     explicit NetworkUpdateServices(const QString& serverHost = updateServerHost());
@@ -19,6 +20,7 @@ public:
                                                const QString& agentName) override;
     bool signatureConfirmed(const QString& publicKeyBase64, const QString& file,
                             const QString& signatureFile) const override;
+    std::unique_ptr<PackageInstallation> packageInstallation(const QString& packagePath) override;
 
 private:
     UpdateHttpClient m_client;

@@ -21,6 +21,8 @@ SetupLaunch launchSetup(const QString& setupPath, const QString& publicKey,
     if (checkSignedVersion(signatureOf(setupPath), versions).verdict !=
         SignedVersionVerdict::Accepted)
         return SetupLaunch::VersionRefused;
+    if (isPackage(setupPath))
+        return SetupLaunch::PackageConfirmed;
     bool started = false;
     if (isSetupProgram(setupPath)) {
         QFile::setPermissions(setupPath, QFile::permissions(setupPath) | QFile::ExeOwner);

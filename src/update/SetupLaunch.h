@@ -8,13 +8,22 @@ namespace zorvik::update {
 
 class UpdateServices;
 
-enum class SetupLaunch { Started, Missing, SignatureNotConfirmed, VersionRefused, Refused };
+enum class SetupLaunch {
+    Started,
+    PackageConfirmed,
+    Missing,
+    SignatureNotConfirmed,
+    VersionRefused,
+    Refused
+};
 
 // Starts a downloaded setup once its signature (beside it, see signatureOf()) is confirmed with
 // `publicKey` by `services` and its signed version is the one offered and newer than the running
-// program's (checkSignedVersion): a setup program is made executable and started; anything else (a
-// package, an archive) goes to the desktop, which opens it with the user's program for it, such as
-// the software installer. Refused: the system would not start or open it.
+// program's (checkSignedVersion): a setup program is made executable and started; a package is
+// left to the caller, which hands it to the system's package service (PackageConfirmed), never to
+// the desktop, which might open it as an archive or not at all; anything else (an archive) goes to
+// the desktop, which opens it with the user's program for it. Refused: the system would not start
+// or open it.
 SetupLaunch launchSetup(const QString& setupPath, const QString& publicKey,
                         const ReleaseVersions& versions, const UpdateServices& services);
 

@@ -65,6 +65,7 @@ UpdateDialog::UpdateDialog(std::shared_ptr<UpdateServices> services, QWidget* pa
     , setupSigningKey(TrustCheck::builtInPublicKey())
     , m_serverHost(serverHost)
     , m_services(std::move(services))
+    , m_programPath(QCoreApplication::applicationFilePath())
 {
     setObjectName(QStringLiteral("FormUpdate"));
     setWindowTitle(QString());
@@ -76,7 +77,7 @@ UpdateDialog::UpdateDialog(std::shared_ptr<UpdateServices> services, QWidget* pa
     setFont(pixelFont(11));
     createControls();
 
-    connect(checkButton, &QToolButton::clicked, this, &UpdateDialog::offerUpdate);
+    connect(checkButton, &QToolButton::clicked, this, &UpdateDialog::pressCheckButton);
     connect(cancelButton, &QToolButton::clicked, this, &UpdateDialog::reject);
     connect(websiteLink, &LinkLabel::clicked, this, &UpdateDialog::openWebsite);
 }
@@ -110,6 +111,10 @@ void UpdateDialog::createControls()
     progressBar->setGeometry(0, 0, 0, 18);
     progressBar->setSteps(kProgressSteps);
     progressBar->setToolTip(QStringLiteral("prozent"));
+    installStatus = named(new QLabel(progressTrack), "LabelDown");
+    installStatus->move(120, 2);
+    installStatus->setFont(pixelFont(13));
+    setColour(installStatus, QPalette::WindowText, kMaroon);
 
     checkButton = makeFlatButton(this, "SpeedButton1", {38, 242, 180, 25},
                                  QStringLiteral("Check for Update"));
@@ -153,6 +158,8 @@ void UpdateDialog::showEvent(QShowEvent* event)
 void UpdateDialog::prepareForShow()
 {
     checkButton->setEnabled(true);
+    m_restartOffered = false;
+    installStatus->clear();
     // No cache to clear: the dialog's requests never take an answer from a cache.
     information->clear();
     setProgress(0);
@@ -254,6 +261,11 @@ void UpdateDialog::offerUpdate()
 void UpdateDialog::reject()
 {
     setBusyCursor(false);
+    if (m_installation) {
+        // The package service decides whether it can still stop; the dialog waits for its answer.
+        m_installation->stop();
+        return;
+    }
     abortRequested = true;
     if (!downloading) {
         QDialog::reject();

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -21,14 +22,18 @@ class LinkLabel;
 
 namespace zorvik::update {
 
+class PackageInstallation;
 class SetupDownload;
 
 // The update dialog: asks the update server at `serverHost` (the build's, unless a test names
 // another) for a newer release, downloads its setup with a progress bar and a Stop button into the
-// user's staging folder, and starts the setup from there once its signature is confirmed. Created
-// when first opened and shown modally again and again. What it reads from the server and what a
-// download ends with are decided without it (UpdateAnswerEvaluation, SetupDownload,
-// DownloadReport, launchSetup); the network and the signature check are its UpdateServices.
+// user's staging folder, and starts the setup from there once its signature is confirmed; a
+// package goes to the system's package service instead, with its progress on the same bar, and
+// once it is installed the dialog offers to restart into the new version. Created when first
+// opened and shown modally again and again. What it reads from the server and what a download or
+// an installation ends with are decided without it (UpdateAnswerEvaluation, SetupDownload,
+// DownloadReport, launchSetup, PackageInstallReport); the network, the signature check and the
+// package service are its UpdateServices.
 class UpdateDialog : public QDialog {
     Q_OBJECT
 
@@ -54,10 +59,13 @@ Q_SIGNALS:
     // A downloaded setup has been started: the program is to end at once, without its main
     // window's close handler.
     void setupStarted();
+    // The installed new version has been started: the program is to end at once, like after
+    // setupStarted().
+    void newVersionStarted();
 
 public Q_SLOTS:
-    // The cancel button, Escape and the window's close button: during a download they stop it,
-    // otherwise they close the dialog.
+    // The cancel button, Escape and the window's close button: during a download or an
+    // installation they stop it, otherwise they close the dialog.
     void reject() override;
 
 protected:
@@ -73,19 +81,29 @@ private:
     // Asks the server and fills the information box; gives the question to ask next.
     UpdateOffer checkForUpdate();
     void downloadSetup();
-    bool runSetup(const QString& path);
-    // The check button: asks the server and offers what it has.
+    // Starts the setup at `path`, or has the system install it where it is a package.
+    void runSetup(const QString& path);
+    // The check button: asks the server and offers what it has; once a package is installed it
+    // restarts into the new version.
+    void pressCheckButton();
     void offerUpdate();
     void openWebsite();
     // Downloads the setup and its signature into that folder and offers to start the setup.
     void downloadInto(const QString& folder);
     void addInfoLine(const QString& line);
     void setBusyCursor(bool busy);
+    // Has the system's package service install the verified package at `path` and shows how it
+    // went; the program stays open throughout.
+    void installPackage(const QString& path);
+    void showInstallProgress(std::optional<int> percent, const QString& status);
+    void offerRestart();
+    void restartIntoNewVersion();
 
     QLabel* heading = nullptr;
     QPlainTextEdit* information = nullptr;
     GradientFill* progressTrack = nullptr;
     GradientFill* progressBar = nullptr;
+    QLabel* installStatus = nullptr; // what the package service is doing, inside the bar
     QToolButton* checkButton = nullptr;
     QToolButton* cancelButton = nullptr;
     GradientFill* background = nullptr;
@@ -106,7 +124,11 @@ private:
     QString m_serverHost;
     QString m_offeredVersion; // line 1 of the last answer: the version its setup must be signed as
     std::shared_ptr<UpdateServices> m_services;
-    SetupDownload* m_download = nullptr; // the download that Stop ends, while one runs
+    SetupDownload* m_download = nullptr;           // the download that Stop ends, while one runs
+    PackageInstallation* m_installation = nullptr; // the same for an installation
+    bool m_restartOffered = false;
+    // The program file as started, where an installed package has put the new version.
+    QString m_programPath;
     bool m_busyCursor = false;
 };
 

@@ -48,8 +48,8 @@ void UpdateDialog::downloadInto(const QString& folder)
         QDialog::reject();
         return;
     }
-    if (MessageDialogs::confirm(kDownloadedRun) && runSetup(targetPath))
-        Q_EMIT setupStarted();
+    if (MessageDialogs::confirm(kDownloadedRun))
+        runSetup(targetPath);
     else
         addInfoLine(kKeptFile + QDir::toNativeSeparators(targetPath));
 }
@@ -72,15 +72,27 @@ Expected<DownloadReport> UpdateDialog::downloadFile(const QString& address,
     return downloadReport(*result, abortRequested, download.size(), download.elapsedMilliseconds());
 }
 
-bool UpdateDialog::runSetup(const QString& path)
+void UpdateDialog::runSetup(const QString& path)
 {
     const ReleaseVersions versions{m_offeredVersion, localVersion};
-    const SetupLaunch launch = launchSetup(path, setupSigningKey, versions, *m_services);
-    if (launch == SetupLaunch::SignatureNotConfirmed)
+    switch (launchSetup(path, setupSigningKey, versions, *m_services)) {
+    case SetupLaunch::Started:
+        Q_EMIT setupStarted();
+        return;
+    case SetupLaunch::PackageConfirmed:
+        installPackage(path);
+        return;
+    case SetupLaunch::SignatureNotConfirmed:
         addInfoLine(kSignatureNotConfirmed);
-    if (launch == SetupLaunch::VersionRefused)
+        break;
+    case SetupLaunch::VersionRefused:
         addInfoLine(checkSignedVersion(signatureOf(path), versions).refusal);
-    return launch == SetupLaunch::Started;
+        break;
+    case SetupLaunch::Missing:
+    case SetupLaunch::Refused:
+        break;
+    }
+    addInfoLine(kKeptFile + QDir::toNativeSeparators(path));
 }
 
 } // namespace zorvik::update

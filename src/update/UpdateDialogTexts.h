@@ -38,4 +38,22 @@ inline const QString kKeptFile = QStringLiteral("Gespeichert unter: ");
 inline const QString kNoStagingFolder =
     QStringLiteral("Der Ordner für heruntergeladene Setupdateien kann nicht angelegt werden.");
 
+inline const QString kInstalling =
+    QStringLiteral("Die Paketverwaltung des Systems installiert das Paket ...");
+inline const QString kInstalled = QStringLiteral("Die neue Version ist installiert.");
+inline const QString kNotInstalled = QStringLiteral("Das Paket wurde nicht installiert.");
+inline const QString kInstallationCancelled = QStringLiteral("Installation abgebrochen.");
+inline const QString kNoPackageService =
+    QStringLiteral("Die Paketverwaltung des Systems (PackageKit) ist nicht erreichbar.");
+// %1: the package's path, %2: the command that installs it.
+inline const QString kManualInstall = QStringLiteral(
+    "Das Paket der neuen Version ist heruntergeladen und seine Signatur bestätigt. Die "
+    "Paketverwaltung des Systems (PackageKit) ist nicht erreichbar, deshalb kann das Programm es "
+    "nicht selbst installieren.\n\nDas Paket liegt unter:\n%1\n\nSo installieren Sie es in einem "
+    "Terminal:\n%2");
+inline const QString kRestartCaption = QStringLiteral("Neu starten");
+inline const QString kRestartFailed =
+    QStringLiteral("Die neue Version kann nicht gestartet werden. Starten Sie das Programm bitte "
+                   "selbst neu.");
+
 } // namespace zorvik::update::texts

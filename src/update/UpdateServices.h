@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "Expected.h"
+#include "PackageInstallation.h"
 
 #include <QString>
 #include <QUrl>
@@ -30,10 +31,11 @@ public:
     virtual void stop() = 0;
 };
 
-// What the update dialog needs beyond its widgets: the update server, downloads and the check of
-// a setup's signature. They need the network library and libsodium, which the main window does
-// not, so the program loads them from a module of their own on first use (loadUpdateServices),
-// whose entry they are; tests and the checker link NetworkUpdateServices directly.
+// What the update dialog needs beyond its widgets: the update server, downloads, the check of a
+// setup's signature and the installation of a package by the system. They need the network
+// library, libsodium and Qt D-Bus, which the main window does not, so the program loads them from a
+// module of their own on first use (loadUpdateServices), whose entry they are; tests link
+// NetworkUpdateServices directly, the checker only the requests.
 class UpdateServices {
 public:
     virtual ~UpdateServices() = default;
@@ -54,6 +56,11 @@ public:
     // `publicKeyBase64` confirms (see TrustCheck).
     virtual bool signatureConfirmed(const QString& publicKeyBase64, const QString& file,
                                     const QString& signatureFile) const = 0;
+
+    // The installation of the package file `packagePath`, whose signature the caller has
+    // confirmed, by the system's package service.
+    virtual std::unique_ptr<PackageInstallation>
+    packageInstallation(const QString& packagePath) = 0;
 };
 
 } // namespace zorvik::update

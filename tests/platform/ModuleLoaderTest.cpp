@@ -69,7 +69,8 @@ private Q_SLOTS:
         QVERIFY(readelf.waitForFinished(-1));
         const QByteArray dynamic = readelf.readAllStandardOutput();
         QVERIFY(dynamic.contains("libQt6Widgets"));
-        for (const char* library : {"libQt6Network", "libsodium", "libQt6PrintSupport"})
+        for (const char* library :
+             {"libQt6Network", "libsodium", "libQt6PrintSupport", "libQt6DBus"})
             QVERIFY2(!dynamic.contains(library), library);
     }
 };

@@ -107,6 +107,40 @@ private Q_SLOTS:
         QCOMPARE(lines[1].size(), kLongestShownLine);
     }
 
+    // A box that tells a path and a command lets the user select and copy them; the others keep
+    // the style's own behaviour.
+    void realBoxesLetSelectableTextBeCopied_data()
+    {
+        QTest::addColumn<bool>("selectable");
+        QTest::newRow("selectable") << true;
+        QTest::newRow("plain") << false;
+    }
+
+    void realBoxesLetSelectableTextBeCopied()
+    {
+        QFETCH(bool, selectable);
+        const testing::RealMessageBoxes realBoxes;
+        Qt::TextInteractionFlags flags;
+        QString selected;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            flags = label->textInteractionFlags();
+            label->setSelection(0, int(label->text().size()));
+            selected = label->selectedText();
+            box->buttons().first()->click();
+        });
+        const QString text = QStringLiteral("sudo apt install '/home/anna maria/zorvik.deb'");
+        MessageDialogs::show({MessageIcon::Information, QStringLiteral("Informationen"), text,
+                              MessageButtons::Ok, std::nullopt, selectable});
+        QCOMPARE(flags.testFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard),
+                 selectable);
+        if (selectable)
+            QCOMPARE(selected, text);
+    }
+
     void topLevelHandlerShowsTheErrorAndGoesOn()
     {
         testing::MessageRecorder recorder;

@@ -152,6 +152,25 @@ private Q_SLOTS:
         QFETCH(bool, program);
         QCOMPARE(isSetupProgram(name), program);
     }
+
+    void package_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("package");
+        QTest::newRow("Debian package") << QStringLiteral("zorvik_4.1_amd64.deb") << true;
+        QTest::newRow("upper case") << QStringLiteral("ZORVIK_4.1_AMD64.DEB") << true;
+        QTest::newRow("rpm package") << QStringLiteral("zorvik-4.1.x86_64.rpm") << true;
+        QTest::newRow("setup program") << QStringLiteral("setup.exe") << false;
+        QTest::newRow("archive") << QStringLiteral("zorvik.deb.zip") << false;
+        QTest::newRow("no extension") << QStringLiteral("deb") << false;
+    }
+
+    void package()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, package);
+        QCOMPARE(isPackage(name), package);
+    }
 };
 
 ZORVIK_TEST_MAIN(DownloadFiguresTest)

@@ -36,8 +36,8 @@ enum class Publication {
 Q_DECLARE_METATYPE(Publication)
 Q_DECLARE_METATYPE(SetupLaunch)
 
-// Starting a downloaded setup: only with a confirmed signature, a setup program by itself, anything
-// else through the desktop.
+// Starting a downloaded setup: only with a confirmed signature, a setup program by itself, a
+// package by nothing here (the package service takes it), anything else through the desktop.
 class SetupLaunchTest : public QObject {
     Q_OBJECT
 
@@ -76,9 +76,20 @@ private Q_SLOTS:
         QTest::newRow("archive, opened by the desktop")
             << QStringLiteral("zorvik-test-setup.zip") << Publication::SignedPrehashed
             << SetupLaunch::Started << false;
-        QTest::newRow("package, opened by the desktop")
+        // Left to the system's package service: never to the desktop, which may open a package
+        // as an archive or not at all.
+        QTest::newRow("package, left to the package service")
             << QStringLiteral("zorvik_4.0.1_amd64.deb") << Publication::SignedPrehashed
-            << SetupLaunch::Started << false;
+            << SetupLaunch::PackageConfirmed << false;
+        QTest::newRow("package in upper case")
+            << QStringLiteral("ZORVIK_4.0.1_AMD64.DEB") << Publication::SignedPrehashed
+            << SetupLaunch::PackageConfirmed << false;
+        QTest::newRow("rpm package")
+            << QStringLiteral("zorvik-4.0.1.x86_64.rpm") << Publication::SignedPrehashed
+            << SetupLaunch::PackageConfirmed << false;
+        QTest::newRow("package, unsigned")
+            << QStringLiteral("zorvik_4.0.1_amd64.deb") << Publication::NoSignature
+            << SetupLaunch::SignatureNotConfirmed << false;
         QTest::newRow("file tampered")
             << setup << Publication::FileTampered << SetupLaunch::SignatureNotConfirmed << true;
         QTest::newRow("signed by another key")

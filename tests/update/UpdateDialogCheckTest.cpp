@@ -50,6 +50,11 @@ public:
     {
         return m_network.signatureConfirmed(publicKeyBase64, file, signatureFile);
     }
+    std::unique_ptr<update::PackageInstallation>
+    packageInstallation(const QString& packagePath) override
+    {
+        return m_network.packageInstallation(packagePath);
+    }
 
 private:
     update::NetworkUpdateServices m_network;

@@ -1,4 +1,5 @@
 #include "UpdateServicesLoader.h"
+#include "PrivateSystemBus.h"
 #include "TestFiles.h"
 #include "TestHttpServer.h"
 #include "TestMain.h"
@@ -42,6 +43,29 @@ private Q_SLOTS:
         Expected<std::shared_ptr<UpdateServices>> second = loadUpdateServices(module);
         QVERIFY(first && second);
         QCOMPARE(first.value().get(), second.value().get());
+    }
+
+    // The module carries the package installation: a stand-in PackageKit on a bus of the test's
+    // own receives the package and answers.
+    void builtModuleInstallsThroughTheSystemBus()
+    {
+        PrivateSystemBus bus;
+        QVERIFY(bus.start());
+        StandInPackageKit packageKit;
+        QVERIFY(packageKit.start(QStringLiteral("installed")));
+        packageKit.onHalfway = [&packageKit] { packageKit.goOn(); };
+
+        Expected<std::shared_ptr<UpdateServices>> services =
+            loadUpdateServices(builtFile(QStringLiteral("zorvik-update.so")));
+        if (!services)
+            QFAIL(qPrintable(services.error().text()));
+        // The stand-in does not read the file.
+        const QString package = QStringLiteral("/nowhere/zorvik_4.1.0.0_amd64.deb");
+        const std::unique_ptr<PackageInstallation> installation =
+            services.value()->packageInstallation(package);
+        QCOMPARE(installation->run().outcome, PackageInstallResult::Outcome::Installed);
+        QVERIFY(
+            packageKit.stopAndTakeCalls().contains(QStringLiteral("InstallFiles 0 ") + package));
     }
 };
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "PackageInstallation.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace zorvik::update {
+
+// What the update dialog tells the user once the system's package service is done with a
+// verified package.
+struct PackageInstallReport {
+    // Added to the information box.
+    QStringList infoLines;
+    // Shown in an error box.
+    std::optional<QString> errorText;
+    // Shown, as text the user can select and copy, where no service could take the package: where
+    // it lies and the command that installs it.
+    std::optional<QString> manualInstallText;
+    // The new version is installed: the dialog offers to restart into it.
+    bool offerRestart = false;
+};
+
+PackageInstallReport packageInstallReport(const PackageInstallResult& result,
+                                          const QString& packagePath);
+
+// The command that installs the package file at `packagePath` (an absolute path) in a terminal,
+// with the path quoted for the shell wherever it needs to be.
+QString packageInstallCommand(const QString& packagePath);
+
+} // namespace zorvik::update

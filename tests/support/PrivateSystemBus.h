@@ -1,0 +1,162 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+namespace zorvik::testing {
+
+// A D-Bus daemon of the test's own that stands in for the system bus: it listens on a socket in a
+// folder of the test's own and knows no services, so nothing on it reaches the machine. The program
+// finds it through DBUS_SYSTEM_BUS_ADDRESS, which start() sets before anything opens the system
+// bus.
+class PrivateSystemBus {
+public:
+    ~PrivateSystemBus() { stop(); }
+
+    bool start()
+    {
+        // A socket's path has room for 107 bytes, which a deep build folder's temporary folder
+        // may not leave: then the folder is one of its own under /tmp.
+        if (!m_folder->isValid() || m_folder->filePath(kSocketName).toUtf8().size() > 100)
+            m_folder = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/zorvik-bus-XXXXXX"));
+        if (!m_folder->isValid())
+            return false;
+        const QString folder = m_folder->path();
+        const QString configFile = QDir(folder).filePath(QStringLiteral("system-bus.conf"));
+        QFile config(configFile);
+        if (!config.open(QIODevice::WriteOnly))
+            return false;
+        // Anyone may own any name and send anything: the bus is the test's alone.
+        config.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC"
+                                    " \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\""
+                                    " \"http://www.freedesktop.org/standards/dbus/1.0/"
+                                    "busconfig.dtd\">\n"
+                                    "<busconfig>\n"
+                                    "  <type>system</type>\n"
+                                    "  <listen>unix:path=%1</listen>\n"
+                                    "  <auth>EXTERNAL</auth>\n"
+                                    "  <policy context=\"default\">\n"
+                                    "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+                                    "    <allow eavesdrop=\"true\"/>\n"
+                                    "    <allow own=\"*\"/>\n"
+                                    "  </policy>\n"
+                                    "</busconfig>\n")
+                         .arg(QDir(folder).filePath(kSocketName))
+                         .toUtf8());
+        config.close();
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--config-file=") + configFile, QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address=1")});
+        if (!m_daemon.waitForStarted(-1))
+            return false;
+        while (!m_daemon.canReadLine())
+            if (!m_daemon.waitForReadyRead(-1))
+                return false;
+        m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toUtf8());
+        return !m_address.isEmpty();
+    }
+
+    void stop()
+    {
+        if (m_daemon.state() == QProcess::NotRunning)
+            return;
+        m_daemon.terminate();
+        m_daemon.waitForFinished(-1);
+    }
+
+    QString address() const { return m_address; }
+
+private:
+    static inline const QString kSocketName = QStringLiteral("system_bus_socket");
+
+    std::unique_ptr<QTemporaryDir> m_folder =
+        std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/bus-XXXXXX"));
+    QProcess m_daemon;
+    QString m_address;
+};
+
+// The stand-in PackageKit (tests/support/StandInPackageKit.cpp) on the private system bus,
+// answering installations as `answer` says; the calls it received are its lines.
+class StandInPackageKit {
+public:
+    // Runs once the service holds an installation at half its work, when all it had sent by then
+    // has reached the program; goOn() lets it finish.
+    std::function<void()> onHalfway;
+
+    ~StandInPackageKit() { stop(); }
+
+    // The stand-in lies beside the test programs.
+    bool start(const QString& answer)
+    {
+        const QString program = QDir(QCoreApplication::applicationDirPath())
+                                    .filePath(QStringLiteral("standin-packagekit"));
+        QObject::connect(&m_service, &QProcess::readyReadStandardOutput, &m_service,
+                         [this] { takeLines(); });
+        m_service.start(program, {answer});
+        if (!m_service.waitForStarted(-1))
+            return false;
+        while (!m_lines.contains(QLatin1String("ready")))
+            if (!m_service.waitForReadyRead(-1))
+                return false;
+        return true;
+    }
+
+    void goOn()
+    {
+        m_service.write("go\n");
+        m_service.waitForBytesWritten(-1);
+    }
+
+    // Ends it and gives the calls it received, one line each.
+    QStringList stopAndTakeCalls()
+    {
+        stop();
+        takeLines();
+        return m_lines;
+    }
+
+    void stop()
+    {
+        if (m_service.state() == QProcess::NotRunning)
+            return;
+        m_service.closeWriteChannel();
+        m_service.waitForFinished(-1);
+    }
+
+private:
+    void takeLines()
+    {
+        while (m_service.canReadLine()) {
+            m_lines << QString::fromUtf8(m_service.readLine().trimmed());
+            if (m_lines.last() == QLatin1String("halfway") && onHalfway) {
+                reachedEverythingSent();
+                onHalfway();
+            }
+        }
+    }
+
+    // A round trip to the service: what it sent before its answer arrives before the answer, and
+    // is delivered here once the events it posted are sent.
+    static void reachedEverythingSent()
+    {
+        QDBusConnection::systemBus().call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.PackageKit"), QStringLiteral("/"),
+            QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
+        QCoreApplication::sendPostedEvents();
+    }
+
+    QProcess m_service;
+    QStringList m_lines;
+};
+
+} // namespace zorvik::testing

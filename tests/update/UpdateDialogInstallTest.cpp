@@ -1,0 +1,253 @@
+#include "GuiTestMain.h"
+#include "MessageRecorder.h"
+#include "MinisignKeys.h"
+#include "PrivateSystemBus.h"
+#include "ShellRecorder.h"
+#include "UpdateDialogFixture.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace zorvik;
+using namespace zorvik::testing;
+using zorvik::update::UpdateDialog;
+
+namespace {
+
+const QString kPackageName = QStringLiteral("zorvik_4.0.1.0_amd64.deb");
+const QString kInstalling =
+    QStringLiteral("Die Paketverwaltung des Systems installiert das Paket ...");
+const QString kInstalled = QStringLiteral("Die neue Version ist installiert.");
+const QString kNotInstalled = QStringLiteral("Das Paket wurde nicht installiert.");
+const QString kNoService =
+    QStringLiteral("Die Paketverwaltung des Systems (PackageKit) ist nicht erreichbar.");
+
+// What one installation in the dialog meets: the stand-in service (where a test starts it), the
+// message boxes, which answer "Ja" to the download and the install question, the desktop, and the
+// two ways in which the program would end.
+struct InstallRun {
+    explicit InstallRun(UpdateDialog* dialog)
+        : setupEnded(dialog, &UpdateDialog::setupStarted)
+        , restarted(dialog, &UpdateDialog::newVersionStarted)
+    {
+        messages.answers << MessageAnswer::Yes << MessageAnswer::Yes;
+    }
+
+    StandInPackageKit packageKit;
+    MessageRecorder messages;
+    ShellRecorder shell;
+    QSignalSpy setupEnded;
+    QSignalSpy restarted;
+};
+
+} // namespace
+
+// A verified package is installed by the system's package service over the system bus, here a
+// bus of the test's own with a stand-in PackageKit: the dialog shows the progress, the result and
+// then offers the restart; the service's refusal is shown in its words; with no service the user
+// is told where the package lies and how to install it. The program stays open throughout.
+class UpdateDialogInstallTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(MinisignKeys::toolAvailable(), MinisignKeys::kToolMissing);
+        // Before anything opens the system bus: no test may reach the machine's own.
+        QVERIFY(m_bus.start());
+        QVERIFY(m_keyFolder.isValid());
+        m_makerKeys = std::make_unique<MinisignKeys>(m_keyFolder.path(), QStringLiteral("maker"));
+        QVERIFY(m_makerKeys->ok());
+        m_fixture.startServer();
+    }
+
+    void cleanupTestCase() { m_fixture.stopServer(); }
+
+    void init()
+    {
+        m_fixture.start();
+        m_packagePath = publishSignedPackage();
+    }
+
+    void cleanup()
+    {
+        m_fixture.stop();
+        QFile::remove(m_packagePath);
+        QFile::remove(m_packagePath + QStringLiteral(".minisig"));
+    }
+
+    void installedPackageOffersRestart()
+    {
+        InstallRun run(m_fixture.dialog.get());
+        QVERIFY(run.packageKit.start(QStringLiteral("installed")));
+
+        QString captionHalfway;
+        int barHalfway = -1;
+        whenHalfway(&run.packageKit, [&] {
+            captionHalfway = control<QLabel>("LabelDown")->text();
+            barHalfway = control<QWidget>("Balken")->width();
+        });
+        clickCheckButton();
+
+        QCOMPARE(run.messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
+        QCOMPARE(captionHalfway, QStringLiteral("Installiere ..."));
+        QCOMPARE(barHalfway, control<QWidget>("HeaderPanel1")->width() / 2);
+        const QStringList calls = run.packageKit.stopAndTakeCalls();
+        QVERIFY2(calls.contains(QStringLiteral("InstallFiles 0 ") + m_packagePath),
+                 qPrintable(calls.join(QLatin1Char('\n'))));
+        QVERIFY(calls.contains(
+            QStringLiteral("SetHints locale=de_DE.UTF-8 interactive=true background=false")));
+        QCOMPARE(lastMemoLines(2), QStringList({kInstalling, kInstalled}));
+        QCOMPARE(run.setupEnded.size(), 0);
+        QVERIFY(run.shell.started.isEmpty());
+        QVERIFY(run.shell.openedUrls.isEmpty());
+        QVERIFY(m_fixture.dialog->isVisible());
+
+        auto* restart = control<QToolButton>("SpeedButton1");
+        QCOMPARE(restart->text(), QStringLiteral("Neu starten"));
+        QVERIFY(restart->isEnabled());
+        QTest::mouseClick(restart, Qt::LeftButton);
+        QCOMPARE(run.shell.started.size(), 1);
+        QCOMPARE(run.shell.started[0].first, QCoreApplication::applicationFilePath());
+        QCOMPARE(run.restarted.size(), 1);
+    }
+
+    void refusalShowsTheServiceText()
+    {
+        InstallRun run(m_fixture.dialog.get());
+        QVERIFY(run.packageKit.start(QStringLiteral("refused")));
+        whenHalfway(&run.packageKit, [] {});
+
+        clickCheckButton();
+
+        QCOMPARE(
+            run.messages.texts(),
+            QStringList({kDownloadQuestion, kDownloadedRun,
+                         kNotInstalled + QStringLiteral("\nFailed to obtain authentication.")}));
+        QCOMPARE(run.messages.requests.last().icon, MessageIcon::Error);
+        QCOMPARE(lastMemoLines(2), QStringList({kNotInstalled, kKeptFile + m_packagePath}));
+        QVERIFY(run.packageKit.stopAndTakeCalls().contains(QStringLiteral("InstallFiles 0 ") +
+                                                           m_packagePath));
+        QVERIFY(!control<QToolButton>("SpeedButton1")->isEnabled());
+        QCOMPARE(run.restarted.size(), 0);
+        QVERIFY(run.shell.started.isEmpty());
+        QVERIFY(m_fixture.dialog->isVisible());
+        QVERIFY(QFile::exists(m_packagePath));
+    }
+
+    // Stop during the installation asks the service to cancel, and the dialog waits for its
+    // answer.
+    void stopCancelsTheInstallation()
+    {
+        InstallRun run(m_fixture.dialog.get());
+        QVERIFY(run.packageKit.start(QStringLiteral("installed")));
+        QString stopCaption;
+        run.packageKit.onHalfway = [&] {
+            auto* stop = control<QToolButton>("SpeedButton2");
+            stopCaption = stop->text();
+            QTest::mouseClick(stop, Qt::LeftButton);
+        };
+
+        clickCheckButton();
+
+        QCOMPARE(stopCaption, QStringLiteral("Stop"));
+        QCOMPARE(run.messages.texts(), QStringList({kDownloadQuestion, kDownloadedRun}));
+        QVERIFY(run.packageKit.stopAndTakeCalls().contains(QStringLiteral("Cancel")));
+        QCOMPARE(lastMemoLines(2), QStringList({QStringLiteral("Installation abgebrochen."),
+                                                kKeptFile + m_packagePath}));
+        QCOMPARE(control<QToolButton>("SpeedButton2")->text(), QStringLiteral("Beenden"));
+        QVERIFY(m_fixture.dialog->isVisible());
+    }
+
+    void noServiceShowsTheCommand() { expectManualInstall(); }
+
+    // Last: the bus goes away for good.
+    void noSystemBusShowsTheCommand()
+    {
+        m_bus.stop();
+        expectManualInstall();
+    }
+
+private:
+    void expectManualInstall()
+    {
+        InstallRun run(m_fixture.dialog.get());
+
+        clickCheckButton();
+
+        QCOMPARE(run.messages.requests.size(), 3);
+        const MessageRequest& box = run.messages.requests[2];
+        QCOMPARE(box.icon, MessageIcon::Information);
+        QVERIFY(box.selectableText);
+        const QStringList lines = box.text.split(QLatin1Char('\n'));
+        QVERIFY2(lines.contains(m_packagePath), qPrintable(box.text));
+        QVERIFY2(lines.contains(QStringLiteral("sudo apt install ") + m_packagePath),
+                 qPrintable(box.text));
+        QVERIFY(box.text.contains(QStringLiteral("Signatur bestätigt")));
+        QCOMPARE(lastMemoLines(2), QStringList({kNoService, kKeptFile + m_packagePath}));
+        QCOMPARE(run.setupEnded.size(), 0);
+        QCOMPARE(run.restarted.size(), 0);
+        QVERIFY(run.shell.started.isEmpty());
+        QVERIFY(run.shell.openedUrls.isEmpty());
+        QVERIFY(m_fixture.dialog->isVisible());
+        QVERIFY(QFile::exists(m_packagePath));
+    }
+
+    template <typename Control> Control* control(const char* name) const
+    {
+        auto* found = m_fixture.dialog->findChild<Control*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    void clickCheckButton()
+    {
+        QTest::mouseClick(control<QToolButton>("SpeedButton1"), Qt::LeftButton);
+    }
+
+    // Once the service is at half its work, runs `look` and lets it finish.
+    static void whenHalfway(StandInPackageKit* packageKit, const std::function<void()>& look)
+    {
+        packageKit->onHalfway = [packageKit, look] {
+            look();
+            packageKit->goOn();
+        };
+    }
+
+    QStringList lastMemoLines(int count) const
+    {
+        const QStringList lines =
+            control<QPlainTextEdit>("MemoInfo")->toPlainText().split(QLatin1Char('\n'));
+        return lines.mid(lines.size() - count);
+    }
+
+    // Serves a newer release as a package signed by the maker; gives where the dialog saves it.
+    QString publishSignedPackage()
+    {
+        const QByteArray package = setupBytes(5000);
+        QTemporaryDir source;
+        const QString signedFile = source.filePath(kPackageName);
+        if (!writeFile(signedFile, package) ||
+            !m_makerKeys->signRelease(signedFile, QStringLiteral("4.0.1.0")))
+            qFatal("cannot sign the package");
+        m_fixture.serveNewerRelease(kPackageName, HttpResponse::ok(package));
+        m_fixture.server->setResponse(
+            "GET", kDownloadPath + kPackageName.toUtf8() + ".minisig",
+            HttpResponse::ok(readFile(signedFile + QStringLiteral(".minisig"))));
+        m_fixture.dialog->trustSetupSigningKeyForTest(m_makerKeys->publicKey());
+        return stagingPath(kPackageName);
+    }
+
+    PrivateSystemBus m_bus;
+    UpdateDialogFixture m_fixture;
+    QTemporaryDir m_keyFolder;
+    std::unique_ptr<MinisignKeys> m_makerKeys;
+    QString m_packagePath;
+};
+
+ZORVIK_GUI_TEST_MAIN(UpdateDialogInstallTest)
+#include "UpdateDialogInstallTest.moc"
