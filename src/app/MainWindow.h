@@ -18,6 +18,7 @@ class QToolButton;
 namespace zorvik {
 
 class AboutBox;
+class HelpWindow;
 class EmissionSummaryWindow;
 class UnitConverterWindow;
 class UpdateDialog;
@@ -187,6 +188,8 @@ private:
     bool handleTitleStripMouse(QEvent* event);
 
     CompanionWindows m_windows;
+    // The help pages, in a window made when the help is first asked for.
+    CompanionWindow<HelpWindow> m_helpWindow;
     // Encoding of the vehicle file opened last; a save uses it.
     TextEncoding m_vehicleFileEncoding = TextEncoding::Ansi;
     // Manual dragging where the window system offers no system move.

@@ -4,8 +4,9 @@
 #include "Clock.h"
 #include "FileLocations.h"
 #include "Folders.h"
+#include "HelpWindow.h"
+#include "MessageDialogs.h"
 #include "ProgramIcon.h"
-#include "Shell.h"
 #include "UpdateProtocol.h"
 
 #include <QApplication>
@@ -97,7 +98,12 @@ void MainWindow::openMenu()
 
 void MainWindow::openHelp()
 {
-    Shell::openUrl(QUrl::fromLocalFile(helpFile));
+    // Told rather than shown as an empty window.
+    if (!QFileInfo(helpFile).isFile()) {
+        MessageDialogs::showError(QStringLiteral("Die Hilfe wurde nicht gefunden:\n") + helpFile);
+        return;
+    }
+    m_helpWindow.get()->showPage(helpFile);
 }
 
 void MainWindow::clearVehicle()

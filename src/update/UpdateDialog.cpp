@@ -12,12 +12,12 @@
 #include "OnlineState.h"
 #include "ServerHosts.h"
 #include "SetupDownload.h"
-#include "Shell.h"
 #include "ShownText.h"
 #include "TrustCheck.h"
 #include "UpdateAnswerEvaluation.h"
 #include "UpdateDialogTexts.h"
 #include "UpdateProtocol.h"
+#include "WebBrowser.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -264,7 +264,7 @@ void UpdateDialog::reject()
 
 void UpdateDialog::openWebsite()
 {
-    Shell::openUrl(update::websiteAddress());
+    openInWebBrowser(update::websiteAddress());
 }
 
 void UpdateDialog::addInfoLine(const QString& line)

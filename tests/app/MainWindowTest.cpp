@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolButton>
 
 using namespace zorvik;
@@ -255,9 +256,18 @@ private Q_SLOTS:
         MainWindow& w = *f.window;
         const QUrl startPage =
             QUrl::fromLocalFile(w.programFolder + QStringLiteral("hilfe/index.html"));
+        QVERIFY(!w.findChild<QTextBrowser*>(QStringLiteral("HelpText")));
         QTest::keyClick(w.plate, Qt::Key_F1);
+        auto* help = w.findChild<QTextBrowser*>(QStringLiteral("HelpText"));
+        QVERIFY(help);
+        QVERIFY(help->window()->isVisible());
+        QCOMPARE(help->source(), startPage);
+        help->window()->close();
         w.helpAction->trigger();
-        QCOMPARE(f.shell.openedUrls, (QList<QUrl>{startPage, startPage}));
+        QVERIFY(help->window()->isVisible());
+        QCOMPARE(help->source(), startPage);
+        // Nothing goes to the desktop.
+        QVERIFY(f.shell.openedUrls.isEmpty());
     }
 
     void everyClosePathDeletesTheExchangeFile_data()
