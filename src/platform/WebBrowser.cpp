@@ -7,12 +7,12 @@ namespace zorvik {
 
 void openInWebBrowser(const QUrl& address)
 {
-    if (Shell::openUrl(address))
-        return;
-    MessageDialogs::showInformation(
-        QStringLiteral("Ihr Desktop kann diese Webadresse nicht öffnen. Bitte kopieren Sie sie in "
-                       "Ihren Browser:\n\n") +
-        address.toString());
+    Shell::openWebAddress(address, [address] {
+        MessageDialogs::showInformation(
+            QStringLiteral("Ihr Desktop kann diese Webadresse nicht öffnen. Bitte kopieren Sie sie "
+                           "in Ihren Browser:\n\n") +
+            address.toString());
+    });
 }
 
 } // namespace zorvik
