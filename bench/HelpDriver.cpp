@@ -65,14 +65,22 @@ int main(int argc, char** argv)
     QObject::connect(
         &mainWindow, &zorvik::MainWindow::firstPainted, &app,
         [&] {
-            // Long enough for the update check's start and the icon to be over.
+            // Long enough for the update check's start and the icon to be over. No window manager
+            // hands the keyboard to the window.
+            mainWindow.activateWindow();
             QTimer::singleShot(300, &mainWindow, [&] {
+                QWidget* target = mainWindow.focusWidget();
+                if (!mainWindow.isActiveWindow() || !target) {
+                    std::fprintf(stderr, "HelpDriver: the main window has not got the keyboard\n");
+                    QCoreApplication::exit(1);
+                    return;
+                }
                 const Clock::time_point pressed = Clock::now();
                 // A key sent by the program passes the window's shortcuts as a typed one does.
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-                QCoreApplication::sendEvent(mainWindow.plate, &press);
+                QCoreApplication::sendEvent(target, &press);
                 QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
-                QCoreApplication::sendEvent(mainWindow.plate, &release);
+                QCoreApplication::sendEvent(target, &release);
                 const double shownAfter = millisecondsSince(pressed);
                 auto* text = mainWindow.findChild<QTextBrowser*>(QStringLiteral("HelpText"));
                 if (!text) {
