@@ -221,6 +221,11 @@ void HelpTest::pagesShowWithTheirStyleAndUmlauts()
     QCOMPARE(headingFormat.foreground().color(), QColor(0x80, 0, 0));
     QCOMPARE(headingFormat.fontFamilies().toStringList().value(0),
              QStringLiteral("Liberation Sans"));
+    // Links too take their colour from the page, not from the desktop's theme.
+    const QTextBlock navigation = text->document()->begin();
+    const QTextCharFormat link = navigation.begin().fragment().charFormat();
+    QVERIFY(link.isAnchor());
+    QCOMPARE(link.foreground().color(), QColor(0x06, 0x45, 0xad));
 }
 
 void HelpTest::startPageLiesBesideTheProgram()
