@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Benchmarks zorvik against references measured side by side in the same run and prints ratios of
 # medians: the start to the mapped main window and its peak memory against a bare Qt window, a
-# checker run against curl's POST, and the update dialog's download against curl -o.
+# checker run against curl's POST, and the update dialog's download against curl -o; and how soon
+# the help window shows after F1.
 #
 #   bash bench/run.sh [ROUNDS]     (default 101; the download runs a third as many rounds)
 #
@@ -89,6 +90,7 @@ download_curl() {
     -w '%{stderr}%{time_total}\n' "$setup_url" 2>>"$sink/download.transfer"
 }
 stop_dialog() { measure download.stop "$tools/DownloadDriver" "$setup_url" "$TMPDIR/setup.bin" stop; }
+help_window() { measure help "$bin/HelpDriver"; }
 
 # interleave ROUNDS A B: A and B alternately, each in turn first, after one discarded warm-up each.
 interleave() {
@@ -126,6 +128,10 @@ interleave "$download_rounds" download_dialog download_curl
 rm -f "$TMPDIR"/*.bin
 sink=$scratch/samples
 for ((i = 0; i < download_rounds; i++)); do stop_dialog; done
+sink=$scratch/warm-up
+help_window
+sink=$scratch/samples
+for ((i = 0; i < download_rounds; i++)); do help_window; done
 
 start_z=$(median start.zorvik 1) start_b=$(median start.bare 1)
 rss_z=$(median start.zorvik 2) rss_b=$(median start.bare 2)
@@ -151,3 +157,6 @@ awk -v r="$(median download.dialog 3)" -v rm="$(maximum download.dialog 4)" \
   -v s="$(median download.stop 1)" -v sm="$(maximum download.stop 1)" \
   'BEGIN { printf "%-30s repaint %.1f ms (slowest %.1f), Stop %.1f ms (slowest %.1f); goal <= 100 ms\n",
            "  answers during the download", r, rm, s, sm }'
+awk -v p="$(median help 1)" -v pm="$(maximum help 1)" -v m="$(median help 2)" \
+  'BEGIN { printf "%-30s %.1f ms to its text painted (slowest %.1f), %.1f ms to made and shown; goal <= 50 ms\n",
+           "help window after F1", p, pm, m }'

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts an installed zorvik on a virtual screen and checks what a desktop user relies on: its
 # window appears, with the class and icon the menu entry expects; it starts its checker from the
-# install folders; F1 opens its help from there; the update dialog loads its module from there,
-# beside which the print module lies.
+# install folders; F1 shows its help from there in its own window; the update dialog loads its
+# module from there, beside which the print module lies.
 #   scripts/check-installed.sh PREFIX      (PREFIX/bin/zorvik is the program)
 # Needs Xvfb, xdotool and xprop. Waits as long as each step takes; the caller bounds the time.
 set -euo pipefail
@@ -75,13 +75,21 @@ while [ -e "$work/tmp/zorvik.dat" ]; do
 done
 echo "the checker $checker ran"
 
+# No help lies beside the installed program: the help window's start page can only come from the
+# installed folder (where it is missing, F1 shows an error instead).
+[ -f "$prefix/share/zorvik/hilfe/index.html" ] || fail "no help in $prefix/share/zorvik/hilfe"
+[ ! -e "$prefix/bin/hilfe" ] || fail "a help folder lies beside the program, where it does not belong"
 xdotool windowfocus --sync "$window"
 xdotool key --window "$window" F1
-while [ ! -s "$work/opened" ]; do sleep 0.1; done
-help=$(head -n 1 "$work/opened")
-[ "$help" = "file://$prefix/share/zorvik/hilfe/index.html" ] || fail "F1 opened $help"
-[ -f "${help#file://}" ] || fail "F1 opened $help, which is missing"
-echo "F1 opens $help"
+help_window=$(xdotool search --all --sync --onlyvisible --pid "$started" --name "Hilfe zu Steuer" |
+  head -n 1)
+help_title=$(xdotool getwindowname "$help_window")
+[ "$help_title" = "Start – Hilfe zu Steuer/Quintaro" ] || fail "F1 showed the page $help_title"
+[ ! -e "$work/opened" ] || fail "F1 handed $(cat "$work/opened") to the desktop"
+echo "F1 shows $prefix/share/zorvik/hilfe/index.html in the help window"
+xdotool windowfocus --sync "$help_window" key Escape
+while xdotool search --all --onlyvisible --pid "$started" --name "Hilfe zu Steuer" >/dev/null; do sleep 0.1; done
+xdotool windowfocus --sync "$window"
 # Asked only now: the icon may follow the window's first showing.
 icon=$(xprop -id "$window" _NET_WM_ICON)
 [[ "$icon" == *"Icon ("* ]] || fail "the window carries no icon: $icon"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the pictures in docs/ from a real run of the program on a virtual screen: the main window
-# with a car's tax, the CO2 summary, the converter, the about box, and the update dialog asking a
-# local update server that knows a newer release. Uses the package-check build (release, local
-# update server address), so nothing leaves the machine.
+# with a car's tax, the CO2 summary, the converter, the about box, the help window (F1), and the
+# update dialog asking a local update server that knows a newer release. Uses the package-check
+# build (release, local update server address), so nothing leaves the machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset package-check >/dev/null
@@ -92,6 +92,12 @@ menu_item 7 # Über...
 about=$(other_window)
 picture "$about" about.png
 close_window "$about"
+
+xdotool windowfocus --sync "$main" key F1
+sleep 0.7
+help=$(other_window)
+picture "$help" help.png
+close_window "$help"
 
 # A local update server that knows release 4.0.1.0 and its package's size.
 perl -MIO::Socket::INET -e '

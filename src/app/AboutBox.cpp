@@ -5,7 +5,7 @@
 
 #include "AboutPictures.h"
 #include "LinkLabel.h"
-#include "Shell.h"
+#include "WebBrowser.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -125,12 +125,12 @@ void AboutBox::prepareForShow()
 
 void AboutBox::openWebsite()
 {
-    Shell::openUrl(update::websiteAddress());
+    openInWebBrowser(update::websiteAddress());
 }
 
 void AboutBox::openDonationPage()
 {
-    Shell::openUrl(update::websiteAddress(u"/spenden.html"));
+    openInWebBrowser(update::websiteAddress(u"/spenden.html"));
 }
 
 void AboutBox::showEvent(QShowEvent* event)

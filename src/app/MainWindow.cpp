@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "HelpWindow.h"
 #include "PopupMenuKeys.h"
 #include "WindowLook.h"
 
@@ -36,6 +37,7 @@ bool userMovedInto(const QEvent* event)
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent)
+    , m_helpWindow([this] { return new HelpWindow(this); })
 {
     setObjectName(QStringLiteral("FormRechner"));
     setWindowTitle(QStringLiteral("Steuer/Quintaro '21"));

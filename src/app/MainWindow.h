@@ -19,6 +19,7 @@ class QToolButton;
 namespace zorvik {
 
 class AboutBox;
+class HelpWindow;
 class EmissionSummaryWindow;
 namespace convert {
 class UnitConverterWindow;
@@ -50,6 +51,9 @@ public:
     // The modules of the update and print dialogs, as found when the window was shown.
     QString updateModulePath() const { return updateModuleFile; }
     QString printModulePath() const { return printModuleFile; }
+
+    // Test seam: the help page that F1 opens, in place of the one found when the window was shown.
+    void setHelpFileForTest(const QString& path) { helpFile = path; }
 
 Q_SIGNALS:
     // The window has been painted after a showing: what it does not need to show can come now.
@@ -195,6 +199,8 @@ private:
     bool handleTitleStripMouse(QEvent* event);
 
     CompanionWindows m_windows;
+    // The help pages, in a window made when the help is first asked for.
+    CompanionWindow<HelpWindow> m_helpWindow;
     // Encoding of the vehicle file opened last; a save uses it.
     TextEncoding m_vehicleFileEncoding = TextEncoding::Ansi;
     // Manual dragging where the window system offers no system move.

@@ -4,9 +4,9 @@
 #include "Clock.h"
 #include "FileLocations.h"
 #include "Folders.h"
+#include "HelpWindow.h"
 #include "MessageDialogs.h"
 #include "ProgramIcon.h"
-#include "Shell.h"
 #include "UpdateProtocol.h"
 
 #include <QApplication>
@@ -100,7 +100,12 @@ void MainWindow::openHelp()
                                   refusedCompanionReason());
         return;
     }
-    Shell::openUrl(QUrl::fromLocalFile(helpFile));
+    // Told rather than shown as an empty window.
+    if (!QFileInfo(helpFile).isFile()) {
+        MessageDialogs::showError(QStringLiteral("Die Hilfe wurde nicht gefunden:\n") + helpFile);
+        return;
+    }
+    m_helpWindow.get()->showPage(helpFile);
 }
 
 void MainWindow::clearVehicle()

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 namespace zorvik {
 
 // What the program asks of the desktop: open an address or a document with the user's default
@@ -13,6 +15,14 @@ public:
     virtual ~ShellHandler() = default;
     virtual bool openUrl(const QUrl& url) = 0;
     virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
+
+    // A web address for the browser; `refused` runs when the desktop cannot open it, possibly
+    // later, once its opener has ended.
+    virtual void openWebAddress(const QUrl& address, const std::function<void()>& refused)
+    {
+        if (!openUrl(address))
+            refused();
+    }
 };
 
 class Shell {
@@ -21,6 +31,9 @@ public:
     static bool openUrl(const QUrl& url);
     // A program started in the background without a window of its own; the caller does not wait.
     static bool startDetached(const QString& program, const QStringList& arguments);
+    // A web address in the desktop's browser. `refused` runs in this thread, at once or later, when
+    // the desktop cannot open it: no opener, or one that ends in failure (no browser set up).
+    static void openWebAddress(const QUrl& address, const std::function<void()>& refused);
 
     // nullptr restores the desktop.
     static void setHandler(ShellHandler* handler);

@@ -40,8 +40,8 @@ public:
         // Messages carry text from files, from the update server and from the system: never
         // markup, whatever it looks like.
         box.setTextFormat(Qt::PlainText);
-        if (request.selectableText)
-            box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // An address or a command in a message can be copied from it.
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         QPushButton* ok = nullptr;
         QPushButton* yes = nullptr;
         if (request.buttons == MessageButtons::Ok) {

@@ -18,8 +18,6 @@ struct MessageRequest {
     MessageButtons buttons = MessageButtons::Ok;
     // Top-left corner on the screen; without it the box is centred on the screen.
     std::optional<QPoint> topLeft;
-    // The user can select and copy the text, with the mouse and the keyboard (a path, a command).
-    bool selectableText = false;
 };
 
 // Whatever puts a message in front of the user. Tests install one that records and answers.

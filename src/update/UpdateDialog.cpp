@@ -13,12 +13,12 @@
 #include "OnlineState.h"
 #include "ServerHosts.h"
 #include "SetupDownload.h"
-#include "Shell.h"
 #include "ShownText.h"
 #include "TrustCheck.h"
 #include "UpdateAnswerEvaluation.h"
 #include "UpdateDialogTexts.h"
 #include "UpdateProtocol.h"
+#include "WebBrowser.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -278,7 +278,7 @@ void UpdateDialog::reject()
 
 void UpdateDialog::openWebsite()
 {
-    Shell::openUrl(websiteAddress());
+    openInWebBrowser(websiteAddress());
 }
 
 void UpdateDialog::addInfoLine(const QString& line)

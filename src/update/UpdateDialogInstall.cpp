@@ -38,7 +38,7 @@ void UpdateDialog::installPackage(const QString& path)
         MessageDialogs::showError(*report.errorText);
     if (report.manualInstallText)
         MessageDialogs::show({MessageIcon::Information, QStringLiteral("Informationen"),
-                              *report.manualInstallText, MessageButtons::Ok, std::nullopt, true});
+                              *report.manualInstallText, MessageButtons::Ok, std::nullopt});
 }
 
 void UpdateDialog::showInstallProgress(std::optional<int> percent, const QString& status)

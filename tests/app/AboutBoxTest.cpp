@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "GuiTestMain.h"
 #include "LinkLabel.h"
+#include "MessageRecorder.h"
 #include "ProgramIcon.h"
 #include "ServerHosts.h"
 #include "ShellRecorder.h"
@@ -38,6 +39,7 @@ class AboutBoxTest : public QObject {
 private Q_SLOTS:
     void clickOpensTheLinkInTheBrowser_data();
     void clickOpensTheLinkInTheBrowser();
+    void aLinkTheDesktopCannotOpenIsShownAsText();
     void labelsThatAreNoLinksOpenNothing();
     void linksShowThePointingHand();
     void everyShowingHidesTheSecondDonationPicture();
@@ -78,6 +80,21 @@ void AboutBoxTest::clickOpensTheLinkInTheBrowser()
     }
     QCOMPARE(shell.openedUrls, QList<QUrl>{QUrl(address)});
     QCOMPARE(shell.openedUrls.first().scheme(), QStringLiteral("https"));
+}
+
+void AboutBoxTest::aLinkTheDesktopCannotOpenIsShownAsText()
+{
+    ShellRecorder shell;
+    shell.succeed = false;
+    zorvik::testing::MessageRecorder messages;
+    AboutBox box;
+    box.show();
+    QTest::mouseClick(box.findChild<QWidget*>(QStringLiteral("ImageD")), Qt::LeftButton);
+    QCOMPARE(shell.openedUrls.size(), 1);
+    QCOMPARE(messages.requests.size(), 1);
+    QVERIFY2(messages.requests[0].text.endsWith(QStringLiteral("\n\n") + kWebSite +
+                                                QStringLiteral("/spenden.html")),
+             qPrintable(messages.requests[0].text));
 }
 
 void AboutBoxTest::labelsThatAreNoLinksOpenNothing()

@@ -1,52 +1,236 @@
 #include "Controls.h"
 #include "GuiTestMain.h"
+#include "HelpWindow.h"
 #include "MainWindow.h"
 #include "MessageRecorder.h"
 #include "ShellRecorder.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 using namespace zorvik;
 using zorvik::testing::control;
+
+namespace {
+
+const QString kTitleEnd = QStringLiteral(" – Hilfe zu Steuer/Quintaro");
+
+QDir installedHelp()
+{
+    return QDir(qEnvironmentVariable("ZORVIK_BIN_DIR") + QStringLiteral("/hilfe"));
+}
+
+QTextBrowser* helpText(const QWidget& window)
+{
+    return window.findChild<QTextBrowser*>(QStringLiteral("HelpText"));
+}
+
+QString pageOf(const QTextBrowser& text)
+{
+    return text.source().fileName();
+}
+
+// Moves to the next link of the page by Tab, as many times as asked, and follows it by Enter.
+void followLinkByKeyboard(QTextBrowser* text, int tabs)
+{
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(text, Qt::Key_Tab);
+    QTest::keyClick(text, Qt::Key_Return);
+}
+
+} // namespace
 
 class HelpTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void f1AndTheMenuOpenTheStartPage();
+    void f1AndTheMenuOpenTheStartPageInTheHelpWindow();
+    void linksLeadFromPageToPageAndTheKeysBackAndForth();
+    void webAddressesGoToTheBrowserOrAreShown_data();
+    void webAddressesGoToTheBrowserOrAreShown();
+    void missingHelpIsTold();
+    void pagesShowWithTheirStyleAndUmlauts_data();
+    void pagesShowWithTheirStyleAndUmlauts();
     void startPageLiesBesideTheProgram();
     void pagesLinkOnlyToPagesThatExist();
-
-private:
-    static QDir installedHelp()
-    {
-        return QDir(qEnvironmentVariable("ZORVIK_BIN_DIR") + QStringLiteral("/hilfe"));
-    }
 };
 
-void HelpTest::f1AndTheMenuOpenTheStartPage()
+void HelpTest::f1AndTheMenuOpenTheStartPageInTheHelpWindow()
 {
     testing::ShellRecorder shell;
-    testing::MessageRecorder messages;
     MainWindow mainWindow;
     mainWindow.show();
     // Keys reach only the active window.
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
     const QUrl startPage = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
                                                QStringLiteral("/hilfe/index.html"));
+    // Made when first asked for, not with the main window.
+    QVERIFY(!helpText(mainWindow));
 
     QTest::keyClick(&mainWindow, Qt::Key_F1);
-    // Also while a field has the focus: the window sees the key.
-    QTest::keyClick(control<QLineEdit>(mainWindow, "EditKennzeichen"), Qt::Key_F1);
-    control<QAction>(mainWindow, "Hilfe1")->trigger();
+    QTextBrowser* text = helpText(mainWindow);
+    QVERIFY(text);
+    QWidget* help = text->window();
+    QVERIFY(help != &mainWindow);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QCOMPARE(text->source(), startPage);
+    QCOMPARE(help->windowTitle(), QStringLiteral("Start") + kTitleEnd);
+    // A screen reader starts on the text, named by the page.
+    QCOMPARE(help->focusWidget(), text);
+    QCOMPARE(text->accessibleName(), help->windowTitle());
+    QVERIFY(text->accessibleDescription().contains(QStringLiteral("Alt+Links")));
 
-    QCOMPARE(shell.openedUrls, QList<QUrl>(3, startPage));
+    // Again, also while a field has the focus and from the menu: the same window, on the start
+    // page.
+    followLinkByKeyboard(text, 2);
+    QCOMPARE(pageOf(*text), QStringLiteral("felder.html"));
+    help->close();
+    mainWindow.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    QTest::keyClick(control<QLineEdit>(mainWindow, "EditKennzeichen"), Qt::Key_F1);
+    QVERIFY(help->isVisible());
+    QCOMPARE(text->source(), startPage);
+    help->close();
+    control<QAction>(mainWindow, "Hilfe1")->trigger();
+    QVERIFY(help->isVisible());
+    QCOMPARE(mainWindow.findChildren<HelpWindow*>().size(), 1);
+    // The desktop is never asked to show the help.
+    QVERIFY(shell.openedUrls.isEmpty());
+}
+
+void HelpTest::linksLeadFromPageToPageAndTheKeysBackAndForth()
+{
+    HelpWindow help;
+    help.showPage(installedHelp().filePath(QStringLiteral("index.html")));
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    QTextBrowser* text = helpText(help);
+    auto* back = help.findChild<QAction*>(QStringLiteral("HelpBack"));
+    auto* forward = help.findChild<QAction*>(QStringLiteral("HelpForward"));
+    QVERIFY(!back->isEnabled());
+    QVERIFY(!forward->isEnabled());
+
+    // The second link of the page leads to the fields, whose first page link leads to the start.
+    followLinkByKeyboard(text, 2);
+    QCOMPARE(pageOf(*text), QStringLiteral("felder.html"));
+    QCOMPARE(help.windowTitle(), QStringLiteral("Eingabefelder") + kTitleEnd);
+    QCOMPARE(text->accessibleName(), help.windowTitle());
+    QVERIFY(text->toPlainText().contains(QStringLiteral("Die Eingabefelder")));
+    QVERIFY(back->isEnabled());
+
+    QTest::keyClick(text, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(pageOf(*text), QStringLiteral("index.html"));
+    QCOMPARE(help.windowTitle(), QStringLiteral("Start") + kTitleEnd);
+    QVERIFY(forward->isEnabled());
+    QTest::keyClick(text, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(pageOf(*text), QStringLiteral("felder.html"));
+    // The buttons do the same for the mouse.
+    back->trigger();
+    QCOMPARE(pageOf(*text), QStringLiteral("index.html"));
+
+    QTest::keyClick(text, Qt::Key_Escape);
+    QVERIFY(!help.isVisible());
+}
+
+void HelpTest::webAddressesGoToTheBrowserOrAreShown_data()
+{
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::newRow("the desktop opens it") << true;
+    QTest::newRow("the desktop cannot") << false;
+}
+
+void HelpTest::webAddressesGoToTheBrowserOrAreShown()
+{
+    QFETCH(bool, desktopOpens);
+    QTemporaryDir folder;
+    QFile page(folder.filePath(QStringLiteral("seite.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write(
+        "<html><head><title>Seite</title></head><body><p>"
+        "<a href=\"https://www.example.org/weg?a=1&amp;b=2\">Webseite</a></p></body></html>");
+    page.close();
+    testing::ShellRecorder shell;
+    shell.succeed = desktopOpens;
+    testing::MessageRecorder messages;
+    HelpWindow help;
+    help.showPage(page.fileName());
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+
+    followLinkByKeyboard(helpText(help), 1);
+    const QUrl address(QStringLiteral("https://www.example.org/weg?a=1&b=2"));
+    QCOMPARE(shell.openedUrls, QList<QUrl>{address});
+    // The page stays.
+    QCOMPARE(helpText(help)->source(), QUrl::fromLocalFile(page.fileName()));
+    if (desktopOpens) {
+        QVERIFY(messages.requests.isEmpty());
+    } else {
+        QCOMPARE(messages.requests.size(), 1);
+        QVERIFY2(messages.requests[0].text.endsWith(QStringLiteral("\n\n") + address.toString()),
+                 qPrintable(messages.requests[0].text));
+    }
+}
+
+void HelpTest::missingHelpIsTold()
+{
+    testing::ShellRecorder shell;
+    testing::MessageRecorder messages;
+    MainWindow mainWindow;
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    const QString missing =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/fehlt/index.html");
+    mainWindow.setHelpFileForTest(missing);
+    QTest::keyClick(&mainWindow, Qt::Key_F1);
+    QCOMPARE(messages.requests.size(), 1);
+    QCOMPARE(messages.requests[0].icon, MessageIcon::Error);
+    QVERIFY(messages.requests[0].text.endsWith(missing));
+    QVERIFY(!helpText(mainWindow));
+    QVERIFY(shell.openedUrls.isEmpty());
+}
+
+void HelpTest::pagesShowWithTheirStyleAndUmlauts_data()
+{
+    QTest::addColumn<QString>("page");
+    const QStringList pages =
+        installedHelp().entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    QVERIFY(pages.size() > 1);
+    for (const QString& page : pages)
+        QTest::newRow(qPrintable(page)) << page;
+}
+
+void HelpTest::pagesShowWithTheirStyleAndUmlauts()
+{
+    QFETCH(QString, page);
+    HelpWindow help;
+    help.showPage(installedHelp().filePath(page));
+    const QTextBrowser* text = helpText(help);
+    QVERIFY(help.windowTitle().endsWith(kTitleEnd));
+    // Every page names "Öffnen und Speichern" in its row of links: read as UTF-8.
+    const QString shown = text->toPlainText();
+    QVERIFY(shown.contains(QStringLiteral("Öffnen und Speichern")));
+    QVERIFY(!shown.contains(QChar::ReplacementCharacter));
+    // The style sheet reached the window: its heading colour and the installed font family.
+    QTextBlock heading = text->document()->begin();
+    while (heading.isValid() && heading.blockFormat().headingLevel() != 1)
+        heading = heading.next();
+    QVERIFY(heading.isValid());
+    const QTextCharFormat headingFormat = heading.begin().fragment().charFormat();
+    QCOMPARE(headingFormat.foreground().color(), QColor(0x80, 0, 0));
+    QCOMPARE(headingFormat.fontFamilies().toStringList().value(0),
+             QStringLiteral("Liberation Sans"));
+    // Links too take their colour from the page, not from the desktop's theme.
+    const QTextBlock navigation = text->document()->begin();
+    const QTextCharFormat link = navigation.begin().fragment().charFormat();
+    QVERIFY(link.isAnchor());
+    QCOMPARE(link.foreground().color(), QColor(0x06, 0x45, 0xad));
 }
 
 void HelpTest::startPageLiesBesideTheProgram()

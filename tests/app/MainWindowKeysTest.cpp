@@ -203,7 +203,9 @@ private Q_SLOTS:
         QTest::keyClick(control<QLineEdit>(w, "EditKennzeichen"), Qt::Key_Menu);
         QTRY_VERIFY(control<QMenu>(w, "PopupMenu")->isVisible());
         QTest::keyClick(control<QMenu>(w, "PopupMenu"), Qt::Key_H);
-        QCOMPARE(f.shell.openedUrls.size(), 1);
+        auto* help = w.findChild<QDialog*>(QStringLiteral("HelpWindow"));
+        QVERIFY(help && help->isVisible());
+        help->close();
         QTest::keyClick(control<QLineEdit>(w, "EditKennzeichen"), Qt::Key_Menu);
         QTRY_VERIFY(control<QMenu>(w, "PopupMenu")->isVisible());
         QTest::keyClick(control<QMenu>(w, "PopupMenu"), Qt::Key_B);
@@ -224,12 +226,14 @@ private Q_SLOTS:
             QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
             QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier);
             QTest::keyClick(focus, Qt::Key_F1);
+            auto* help = w.findChild<QDialog*>(QStringLiteral("HelpWindow"));
+            QVERIFY(help && help->isVisible());
+            help->close();
         }
         QCOMPARE(files.requests.size(), 4);
         QCOMPARE(files.requests[0].mode, FileDialogMode::Open);
         QCOMPARE(files.requests[1].mode, FileDialogMode::Save);
         QCOMPARE(printer.shown, 2);
-        QCOMPARE(f.shell.openedUrls.size(), 2);
     }
 
     void titleStripPicturesAreButtons_data()

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolButton>
 
 using namespace zorvik;
@@ -268,9 +269,18 @@ private Q_SLOTS:
         MainWindow& w = *f.window;
         const QUrl startPage =
             QUrl::fromLocalFile(programFolder() + QStringLiteral("hilfe/index.html"));
+        QVERIFY(!w.findChild<QTextBrowser*>(QStringLiteral("HelpText")));
         QTest::keyClick(control<QLineEdit>(w, "EditKennzeichen"), Qt::Key_F1);
+        auto* help = w.findChild<QTextBrowser*>(QStringLiteral("HelpText"));
+        QVERIFY(help);
+        QVERIFY(help->window()->isVisible());
+        QCOMPARE(help->source(), startPage);
+        help->window()->close();
         control<QAction>(w, "Hilfe1")->trigger();
-        QCOMPARE(f.shell.openedUrls, (QList<QUrl>{startPage, startPage}));
+        QVERIFY(help->window()->isVisible());
+        QCOMPARE(help->source(), startPage);
+        // Nothing goes to the desktop.
+        QVERIFY(f.shell.openedUrls.isEmpty());
     }
 
     void everyClosePathDeletesTheExchangeFile_data()

@@ -3,16 +3,15 @@
 
 The program runs on a virtual screen of its own (Xvfb) with its own D-Bus session bus and
 accessibility bus. The test reaches every item of the pop-up menu by keyboard alone, computes a
-tax by keyboard alone, and finds every control of the program's windows with a name.
+tax by keyboard alone, reads the help, follows a link in it and goes back, and finds every control
+of the program's windows with a name.
 
 Usage: ScreenReaderTest.py PATH-TO-ZORVIK
 """
 
-import os
 import subprocess
 import sys
 import time
-import urllib.parse
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 from VirtualDesktop import Desktop  # noqa: E402
@@ -24,8 +23,12 @@ PAUSE = 0.05
 
 # X key symbols
 TAB, BACKTAB, ESCAPE, SPACE, UP = 0xFF09, 0xFE20, 0xFF1B, 0x20, 0xFF52
+LEFT, RIGHT, RETURN = 0xFF51, 0xFF53, 0xFF0D
 MENU, F1, F10, ALT = 0xFF67, 0xFFBE, 0xFFC7, 0xFFE9
-SHIFT_MASK, CONTROL_MASK = 1, 4
+SHIFT_MASK, CONTROL_MASK, ALT_MASK = 1, 4, 8
+
+HELP_START = "Start – Hilfe zu Steuer/Quintaro"
+HELP_FIELDS = "Eingabefelder – Hilfe zu Steuer/Quintaro"
 
 CONTROL_ROLES = {"push button", "text", "combo box", "check box", "link", "menu item",
                  "toggle button", "spin button", "radio button", "slider"}
@@ -247,8 +250,8 @@ def reach_every_menu_item(reader):
                 every_control_has_a_name(reader, dialog)
             close_and_return(reader, dialog)
         elif letter == "h":
-            reader.until("the help", lambda: len(reader.desktop.opened_lines()) == 2)
-            reader.wait_for_focus("text", "Hubraum, ccm")
+            reader.wait_for_focus("label", HELP_START)
+            close_and_return(reader, reader.window(HELP_START))
         else:
             reader.until("zorvik to end", lambda: reader.desktop.zorvik.poll() is not None)
             check(reader.desktop.zorvik.returncode == 0,
@@ -269,10 +272,30 @@ def shortcuts_reach_their_actions(reader):
                                      (ord("p"), CONTROL_MASK, "Drucken")):
         reader.key(keysym, modifiers)
         close_and_return(reader, reader.window(title))
+    read_the_help(reader)
+
+
+def read_the_help(reader):
+    """F1 opens the help on its start page with the focus on the text; the second link of the page
+    leads to the fields, Alt+Left goes back, Alt+Right forward again, and Escape closes it."""
     reader.key(F1)
-    page = reader.until("the help by F1", reader.desktop.opened_lines)[0]
-    check(page.startswith("file://") and os.path.isfile(urllib.parse.urlparse(page).path),
-          "help opened as " + page)
+    # Qt presents a text browser as a static text with its own text and caret.
+    text = reader.wait_for_focus("label", HELP_START)
+    help_window = reader.window(HELP_START)
+    check("Alt+Links" in text.description, "the help text described as %r" % text.description)
+    check("Das Menü öffnen Sie" in reader.text_of(text), "the start page is not shown")
+    reader.key(TAB)
+    reader.key(TAB)
+    reader.key(RETURN)
+    reader.until("the fields' page", lambda: "Die Eingabefelder" in reader.text_of(text)
+                 and reader.describe(text) == ("label", HELP_FIELDS))
+    reader.key(LEFT, ALT_MASK)
+    reader.until("the start page again", lambda: reader.describe(text) == ("label", HELP_START))
+    reader.key(RIGHT, ALT_MASK)
+    reader.until("the fields' page again", lambda: reader.describe(text) == ("label", HELP_FIELDS))
+    close_and_return(reader, help_window)
+    # The help never went to the desktop.
+    check(not reader.desktop.opened_lines(), "opened %s" % reader.desktop.opened_lines())
 
 
 def main():

@@ -107,18 +107,9 @@ private Q_SLOTS:
         QCOMPARE(lines[1].size(), kLongestShownLine);
     }
 
-    // A box that tells a path and a command lets the user select and copy them; the others keep
-    // the style's own behaviour.
-    void realBoxesLetSelectableTextBeCopied_data()
+    // Every box lets the user select and copy its text: a path, a command or an address.
+    void realBoxesLetTheirTextBeCopied()
     {
-        QTest::addColumn<bool>("selectable");
-        QTest::newRow("selectable") << true;
-        QTest::newRow("plain") << false;
-    }
-
-    void realBoxesLetSelectableTextBeCopied()
-    {
-        QFETCH(bool, selectable);
         const testing::RealMessageBoxes realBoxes;
         Qt::TextInteractionFlags flags;
         QString selected;
@@ -134,11 +125,9 @@ private Q_SLOTS:
         });
         const QString text = QStringLiteral("sudo apt install '/home/anna maria/zorvik.deb'");
         MessageDialogs::show({MessageIcon::Information, QStringLiteral("Informationen"), text,
-                              MessageButtons::Ok, std::nullopt, selectable});
-        QCOMPARE(flags.testFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard),
-                 selectable);
-        if (selectable)
-            QCOMPARE(selected, text);
+                              MessageButtons::Ok, std::nullopt});
+        QVERIFY(flags.testFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+        QCOMPARE(selected, text);
     }
 
     void topLevelHandlerShowsTheErrorAndGoesOn()

@@ -253,6 +253,19 @@ private Q_SLOTS:
                  QList<QUrl>{QUrl(QStringLiteral("https://") + update::websiteHost())});
     }
 
+    void aWebsiteTheDesktopCannotOpenIsShownAsText()
+    {
+        ShellRecorder shell;
+        shell.succeed = false;
+        MessageRecorder messages;
+        QTest::mouseClick(control<LinkLabel>(m_fixture.dialog.get(), "Label5"), Qt::LeftButton);
+        QCOMPARE(messages.requests.size(), 1);
+        QVERIFY2(messages.requests[0].text.endsWith(QStringLiteral("\n\nhttps://") +
+                                                    update::websiteHost()),
+                 qPrintable(messages.requests[0].text));
+        QVERIFY(m_fixture.dialog->isVisible());
+    }
+
 private:
     UpdateDialogFixture m_fixture;
 };

@@ -181,7 +181,6 @@ private:
         QCOMPARE(run.messages.requests.size(), 3);
         const MessageRequest& box = run.messages.requests[2];
         QCOMPARE(box.icon, MessageIcon::Information);
-        QVERIFY(box.selectableText);
         const QStringList lines = box.text.split(QLatin1Char('\n'));
         QVERIFY2(lines.contains(m_packagePath), qPrintable(box.text));
         QVERIFY2(lines.contains(QStringLiteral("sudo apt install ") + m_packagePath),

@@ -1,0 +1,97 @@
+#include "HelpWindow.h"
+
+#include "WebBrowser.h"
+#include "WindowLook.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace zorvik {
+
+namespace {
+
+QToolButton* buttonFor(QAction* action, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The keys do the same from anywhere in the window; Tab stays with the links of the page.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* parent)
+    : QDialog(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    resize(760, 620);
+
+    m_browser = named(new QTextBrowser(this), "HelpText");
+    // Every link passes through followLink, which keeps web addresses out of the window.
+    m_browser->setOpenLinks(false);
+    m_browser->setAccessibleDescription(
+        QStringLiteral("Hilfeseite. Tab wählt einen Verweis, Eingabe folgt ihm, Alt+Links geht "
+                       "zurück, Alt+Rechts vor, Escape schließt die Hilfe."));
+
+    auto* back = named(new QAction(QStringLiteral("◀ Zurück"), this), "HelpBack");
+    back->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
+    back->setToolTip(QStringLiteral("Zurück (Alt+Links)"));
+    back->setEnabled(false);
+    auto* forward = named(new QAction(QStringLiteral("Vor ▶"), this), "HelpForward");
+    forward->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
+    forward->setToolTip(QStringLiteral("Vor (Alt+Rechts)"));
+    forward->setEnabled(false);
+    addActions({back, forward});
+
+    connect(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
+    connect(forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::namePage);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(buttonFor(back, this));
+    buttons->addWidget(buttonFor(forward, this));
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    layout->addLayout(buttons);
+    layout->addWidget(m_browser);
+}
+
+void HelpWindow::showPage(const QString& pagePath)
+{
+    m_browser->setSource(QUrl::fromLocalFile(pagePath));
+    show();
+    raise();
+    activateWindow();
+    m_browser->setFocus();
+}
+
+void HelpWindow::followLink(const QUrl& link)
+{
+    if (link.isLocalFile()) {
+        m_browser->setSource(link);
+        return;
+    }
+    const QString scheme = link.scheme();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        openInWebBrowser(link);
+}
+
+void HelpWindow::namePage()
+{
+    const QString title = m_browser->documentTitle();
+    setWindowTitle(title);
+    m_browser->setAccessibleName(title);
+}
+
+} // namespace zorvik
