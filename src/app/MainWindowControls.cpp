@@ -184,7 +184,7 @@ void MainWindow::createControls()
     withoutCents = named(new QCheckBox(QStringLiteral("Ohne Cent"), this), "CheckBox1");
     withoutCents->setGeometry(82, 352, 74, 17);
     withoutCents->setChecked(true);
-    setBackground(withoutCents, QColor(192, 192, 192));
+    setBackground(withoutCents, kCheckBoxColour);
     calculateTaxButton =
         makePictureButton(this, "SpeedButton2", {151, 347, 28, 24}, glyphPicture(Glyph::Tax),
                           QStringLiteral("Kfzsteuer berechnen"));

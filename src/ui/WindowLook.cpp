@@ -22,7 +22,8 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 
 void setBackground(QWidget* widget, const QColor& colour)
 {
-    setColour(widget, QPalette::Window, colour);
+    // A button's ground is its button colour, a window's its window colour.
+    setColour(widget, widget->backgroundRole(), colour);
     widget->setAutoFillBackground(true);
 }
 

@@ -30,6 +30,7 @@ inline const QColor kMainWindowColour(235, 233, 226);
 inline const QColor kDialogColour(239, 238, 233); // about box, converter, CO2 summary
 inline const QColor kUpdateDialogColour(216, 216, 216);
 inline const QColor kComputedFieldColour(233, 233, 233);
+inline const QColor kCheckBoxColour(192, 192, 192);
 
 // Gives a control its design name, which tests and tools find it by.
 template <typename Widget> Widget* named(Widget* widget, const char* name)
@@ -39,7 +40,7 @@ template <typename Widget> Widget* named(Widget* widget, const char* name)
 }
 
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
-// A window or panel filled with its own colour.
+// A window, panel or check box filled with its own colour.
 void setBackground(QWidget* widget, const QColor& colour);
 
 // A label of the program's windows at `position`, in its font and colour, as large as its text.
