@@ -55,9 +55,7 @@ public:
 
     void type(QLineEdit* edit, const QString& text)
     {
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
+        retype(edit, text);
         QCOMPARE(edit->text(), text);
     }
 

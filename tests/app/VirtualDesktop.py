@@ -59,8 +59,11 @@ class Desktop:
         })
 
     def start(self):
+        # -noreset: a server that resets when its last client leaves (the bus launcher, which
+        # only leaves its address) refuses connections meanwhile, the program's included.
         xvfb, display = start_with_fd(
-            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", "{fd}", "-noreset", "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp"],
             stderr=subprocess.DEVNULL)
         self.processes.append(xvfb)
         os.environ["DISPLAY"] = ":" + display

@@ -21,17 +21,19 @@ Q_DECLARE_METATYPE(MessageIcon)
 
 namespace {
 
-// A button whose click fails in a way that no handler returns as a value.
-class FailingButton : public QPushButton {
+// An object whose handling of an event fails in a way that no handler returns as a value. (An
+// event, not a click: Qt's widget code is built without exceptions, and a throw through it leaves
+// its copies of the mouse event behind.)
+class FailingReceiver : public QObject {
 public:
-    using QPushButton::QPushButton;
-    int clicks = 0;
+    int events = 0;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
+    bool event(QEvent* event) override
     {
-        QPushButton::mouseReleaseEvent(event);
-        ++clicks;
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        ++events;
         throw std::runtime_error("'abc' ist kein gültiger Integerwert.");
     }
 };
@@ -133,11 +135,12 @@ private Q_SLOTS:
     void topLevelHandlerShowsTheErrorAndGoesOn()
     {
         testing::MessageRecorder recorder;
-        FailingButton button(QStringLiteral("x"));
-        button.show();
-        QTest::mouseClick(&button, Qt::LeftButton);
-        QTest::mouseClick(&button, Qt::LeftButton);
-        QCOMPARE(button.clicks, 2);
+        FailingReceiver receiver;
+        for (int time = 0; time < 2; ++time) {
+            QEvent event(QEvent::User);
+            QCoreApplication::sendEvent(&receiver, &event);
+        }
+        QCOMPARE(receiver.events, 2);
         QCOMPARE(recorder.requests.size(), 2);
         QCOMPARE(recorder.requests[0].icon, MessageIcon::Error);
         QCOMPARE(recorder.requests[0].caption, programTitle());
