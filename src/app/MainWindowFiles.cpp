@@ -104,8 +104,10 @@ void MainWindow::openVehicle()
 
 void MainWindow::printDataSheet()
 {
-    zorvik::printDataSheet(QStringLiteral("CO2 Emissionen"),
-                           dataSheetRows(vehicleFields(), vehicleResults()), this);
+    const Expected<void> printed = zorvik::printDataSheet(
+        QStringLiteral("CO2 Emissionen"), dataSheetRows(vehicleFields(), vehicleResults()), this);
+    if (!printed)
+        showUserError(printed.error());
 }
 
 } // namespace zorvik
