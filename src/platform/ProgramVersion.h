@@ -4,11 +4,8 @@
 
 namespace zorvik {
 
-// The file version that a program file carries, as four numbers joined by dots
-// ("Keine Versionsinformation" when the file carries none).
-QString programFileVersion(const QString& programPath);
-
-// The version of the running program: the build's, which its file carries as well.
+// The version of the running program: the build's, which its file carries as well (readelf -p
+// .zorvik.version shows it).
 QString GetProgramVersion();
 
 } // namespace zorvik

@@ -2,8 +2,8 @@
 #
 # Gives a program file its version information, as data inside the file: the ELF section
 # ".zorvik.version" holds the strings "FileVersion=...", "ProductVersion=..." and
-# "FileDescription=...", each ended by a zero byte, for readers of the file: ProgramVersionInfo.cpp
-# reads them back, `readelf -p .zorvik.version <file>` shows them. (The running program takes its
+# "FileDescription=...", each ended by a zero byte, for readers of the file:
+# `readelf -p .zorvik.version <file>` shows them (tests/platform/VersionSectionTest.sh reads them). (The running program takes its
 # own version from BuildSettings.h, which holds the same project version.) The values are kept as
 # the target properties ZORVIK_FILE_VERSION, ZORVIK_PRODUCT_VERSION and ZORVIK_FILE_DESCRIPTION.
 function(zorvik_add_version_info target)
@@ -39,8 +39,8 @@ function(zorvik_add_version_info target)
   set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}_version_info.cpp)
   file(CONFIGURE OUTPUT ${source} @ONLY CONTENT [[
 // Written by zorvik_add_version_info() for @target@; do not edit.
-// The version information travels inside the program file as data (section name as in
-// ProgramVersionInfo.h); "used" keeps it although no code refers to it.
+// The version information travels inside the program file as data; "used" keeps it although no
+// code refers to it.
 __attribute__((section(".zorvik.version"), used)) static const char zorvikVersionInfo[] =
     "FileVersion=@file_version@\0"
     "ProductVersion=@product_version@\0"
