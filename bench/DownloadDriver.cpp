@@ -177,9 +177,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s URL TARGET full|stop\n", argv[0]);
         return 2;
     }
-    zorvik::Expected<std::unique_ptr<zorvik::update::UpdateServices>> services =
-        zorvik::update::loadUpdateServices(QStringLiteral(ZORVIK_UPDATE_MODULE),
-                                           zorvik::update::updateServerHost());
+    zorvik::Expected<std::shared_ptr<zorvik::update::UpdateServices>> services =
+        zorvik::update::loadUpdateServices(QStringLiteral(ZORVIK_UPDATE_MODULE));
     if (!services) {
         std::fprintf(stderr, "%s\n", qPrintable(services.error().text()));
         return 1;

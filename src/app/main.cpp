@@ -28,9 +28,8 @@ template <typename Window> zorvik::CompanionWindow<Window> madeOnFirstUse(QWidge
 // user is told why.
 zorvik::UpdateDialog* makeUpdateDialog(zorvik::MainWindow* owner)
 {
-    zorvik::Expected<std::unique_ptr<zorvik::update::UpdateServices>> services =
-        zorvik::update::loadUpdateServices(owner->updateModuleFile,
-                                           zorvik::update::updateServerHost());
+    zorvik::Expected<std::shared_ptr<zorvik::update::UpdateServices>> services =
+        zorvik::update::loadUpdateServices(owner->updateModuleFile);
     if (!services) {
         zorvik::reportUnhandledError(services.error().text());
         return nullptr;

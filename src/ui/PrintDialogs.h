@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuildSettings.h"
 #include "Expected.h"
 
 #include <QRect>
@@ -53,6 +54,4 @@ public:
 
 } // namespace zorvik
 
-// Raised whenever ChosenPrinter or PrintDialogHandler change, so that an old module is refused.
-#define ZORVIK_PRINT_DIALOG_IID "de.zorvik.zorvik.PrintDialogHandler/1"
-Q_DECLARE_INTERFACE(zorvik::PrintDialogHandler, ZORVIK_PRINT_DIALOG_IID)
+Q_DECLARE_INTERFACE(zorvik::PrintDialogHandler, ZORVIK_PRINT_MODULE_IID)

@@ -5,10 +5,11 @@
 
 namespace zorvik::update {
 
-// The update services over Qt Network, with signatures checked by TrustCheck (libsodium).
-class NetworkUpdateServices final : public UpdateServices {
+// The update services over Qt Network, with signatures checked by TrustCheck (libsodium), for the
+// update server at `serverHost`. The update module's entry is one of them, for the build's server.
+class NetworkUpdateServices : public UpdateServices {
 public:
-    explicit NetworkUpdateServices(const QString& serverHost);
+    explicit NetworkUpdateServices(const QString& serverHost = updateServerHost());
 
     QString localIpv4Address() override;
     QString postUpdateRequest(const QString& formBody) override;

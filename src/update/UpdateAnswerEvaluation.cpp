@@ -2,7 +2,6 @@
 
 #include "BlankText.h"
 #include "DownloadFigures.h"
-#include "TextFile.h"
 #include "UpdateDialogTexts.h"
 #include "UpdateProtocol.h"
 
@@ -20,7 +19,6 @@ evaluateUpdateAnswer(const QString& answerText, const QString& localVersion,
         evaluation.infoLines = {kNoAnswer};
         return evaluation;
     }
-    evaluation.answerLines = splitLines(answerText);
     const UpdateAnswer answer = readUpdateAnswer(answerText);
     evaluation.setupFileName = plainSetupFileName(answer.setupLine());
     evaluation.downloadAddress = downloadAddress(serverHost, evaluation.setupFileName);

@@ -18,7 +18,6 @@ enum class UpdateOffer {
 
 // The update dialog's reading of one answer to its request.
 struct UpdateAnswerEvaluation {
-    QStringList answerLines; // as received
     QString setupFileName;   // empty when line 2 is no plain file name
     QString downloadAddress; // of the setup on the server
     QStringList infoLines;   // for the dialog's information box, in this order

@@ -59,7 +59,7 @@ QToolButton* makeFlatButton(QWidget* parent, const char* name, QRect geometry,
 
 } // namespace
 
-UpdateDialog::UpdateDialog(std::unique_ptr<update::UpdateServices> services, QWidget* parent,
+UpdateDialog::UpdateDialog(std::shared_ptr<update::UpdateServices> services, QWidget* parent,
                            const QString& serverHost)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , setupSigningKey(TrustCheck::builtInPublicKey())
@@ -94,11 +94,6 @@ void UpdateDialog::createControls()
     heading->setAlignment(Qt::AlignCenter);
     heading->setFont(pixelFont(13));
 
-    answerLines = named(new QPlainTextEdit(this), "Memo1");
-    answerLines->setGeometry(8, 104, 185, 28);
-    answerLines->setLineWrapMode(QPlainTextEdit::NoWrap);
-    answerLines->hide();
-
     information = named(new QPlainTextEdit(this), "MemoInfo");
     information->setGeometry(18, 26, 461, 178);
     information->setReadOnly(true);
@@ -115,12 +110,6 @@ void UpdateDialog::createControls()
     progressBar->setGeometry(0, 0, 0, 18);
     progressBar->setSteps(kProgressSteps);
     progressBar->setToolTip(QStringLiteral("prozent"));
-    progressCaption = named(new QLabel(progressTrack), "HeaderPanel1Label");
-    progressCaption->move(200, 3);
-    downloadCaption = named(new QLabel(progressTrack), "LabelDown");
-    downloadCaption->move(120, 2);
-    downloadCaption->setFont(pixelFont(13));
-    setTextColour(downloadCaption, QColor(128, 0, 0));
 
     checkButton = makeFlatButton(this, "SpeedButton1", {38, 242, 180, 25},
                                  QStringLiteral("Check for Update"));
@@ -149,7 +138,6 @@ void UpdateDialog::showEvent(QShowEvent* event)
 void UpdateDialog::prepareForShow()
 {
     checkButton->setEnabled(true);
-    progressCaption->clear();
     // No cache to clear: the dialog's requests never take an answer from a cache.
     information->clear();
     setProgress(0);
@@ -206,7 +194,6 @@ qint64 UpdateDialog::remoteFileSize(const QString& address)
 
 update::UpdateOffer UpdateDialog::checkForUpdate()
 {
-    answerLines->clear();
     const QString answerText = postUpdateRequest();
     setBusyCursor(false);
     const Expected<update::UpdateAnswerEvaluation> evaluation = update::evaluateUpdateAnswer(
@@ -216,7 +203,6 @@ update::UpdateOffer UpdateDialog::checkForUpdate()
         reportUnhandledError(evaluation.error().text());
         return update::UpdateOffer::None;
     }
-    answerLines->setPlainText(evaluation->answerLines.join(QLatin1Char('\n')));
     setupFileName = evaluation->setupFileName;
     downloadUrl = evaluation->downloadAddress;
     for (const QString& line : evaluation->infoLines)

@@ -33,19 +33,16 @@ class UpdateDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // `services` reach the server at `serverHost`.
-    explicit UpdateDialog(std::unique_ptr<update::UpdateServices> services,
+    // `services` reach the server at `serverHost`; the dialog shares them with whoever made them.
+    explicit UpdateDialog(std::shared_ptr<update::UpdateServices> services,
                           QWidget* parent = nullptr,
                           const QString& serverHost = update::updateServerHost());
     ~UpdateDialog() override;
 
     QLabel* heading = nullptr;
-    QPlainTextEdit* answerLines = nullptr; // hidden: the lines of the last answer
     QPlainTextEdit* information = nullptr;
     GradientFill* progressTrack = nullptr;
-    QLabel* progressCaption = nullptr;
     GradientFill* progressBar = nullptr;
-    QLabel* downloadCaption = nullptr;
     QToolButton* checkButton = nullptr;
     QToolButton* cancelButton = nullptr;
     GradientFill* background = nullptr;
@@ -101,7 +98,7 @@ private:
     void setBusyCursor(bool busy);
 
     QString m_serverHost;
-    std::unique_ptr<update::UpdateServices> m_services;
+    std::shared_ptr<update::UpdateServices> m_services;
     update::SetupDownload* m_download = nullptr; // the download that Stop ends, while one runs
     bool m_busyCursor = false;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "BuildSettings.h"
 #include "Expected.h"
 
 #include <QString>
 #include <QUrl>
+#include <QtPlugin>
 
 #include <functional>
 #include <memory>
@@ -30,8 +32,8 @@ public:
 
 // What the update dialog needs beyond its widgets: the update server, downloads and the check of
 // a setup's signature. They need the network library and libsodium, which the main window does
-// not, so the program loads them from a module of their own on first use (loadUpdateServices);
-// tests and the checker link NetworkUpdateServices directly.
+// not, so the program loads them from a module of their own on first use (loadUpdateServices),
+// whose entry they are; tests and the checker link NetworkUpdateServices directly.
 class UpdateServices {
 public:
     virtual ~UpdateServices() = default;
@@ -55,3 +57,5 @@ public:
 };
 
 } // namespace zorvik::update
+
+Q_DECLARE_INTERFACE(zorvik::update::UpdateServices, ZORVIK_UPDATE_MODULE_IID)

@@ -2,7 +2,7 @@
 #include "PrintDialogs.h"
 #include "TestFiles.h"
 #include "TestMain.h"
-#include "UpdateServicesLoader.h"
+#include "UpdateServices.h"
 
 #include <QFile>
 #include <QProcess>
@@ -20,10 +20,8 @@ class ModuleLoaderTest : public QObject {
 private Q_SLOTS:
     void builtModulesGiveTheirEntries()
     {
-        const Expected<update::UpdateServicesFactory*> update =
-            loadModuleEntry<update::UpdateServicesFactory>(
-                builtFile(QStringLiteral("zorvik-update.so")),
-                QStringLiteral("Die Updatefunktion"));
+        const Expected<update::UpdateServices*> update = loadModuleEntry<update::UpdateServices>(
+            builtFile(QStringLiteral("zorvik-update.so")), QStringLiteral("Die Updatefunktion"));
         QVERIFY(update && *update);
         const Expected<PrintDialogHandler*> print = loadModuleEntry<PrintDialogHandler>(
             builtFile(QStringLiteral("zorvik-print.so")), QStringLiteral("Die Druckfunktion"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QtPrintDialog.h"
+#include "QtChosenPrinter.h"
 
 #include <functional>
 

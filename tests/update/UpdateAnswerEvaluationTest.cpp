@@ -124,15 +124,12 @@ private Q_SLOTS:
             QCOMPARE(evaluation->downloadAddress, sizeAskedFor);
     }
 
-    void keepsTheAnswerLinesAndTheSetup()
+    void keepsTheSetup()
     {
         const Expected<UpdateAnswerEvaluation> evaluation = evaluateUpdateAnswer(
             QStringLiteral("4.1\r\n setup.exe \r\nInfo\r\n"), QStringLiteral("4.0.0.0"), kHost,
             [](const QString&) { return qint64(5); });
         QVERIFY(evaluation.hasValue());
-        QCOMPARE(evaluation->answerLines,
-                 QStringList({QStringLiteral("4.1"), QStringLiteral(" setup.exe "),
-                              QStringLiteral("Info")}));
         QCOMPARE(evaluation->setupFileName, QStringLiteral("setup.exe"));
         QCOMPARE(evaluation->downloadAddress, kSetupAddress);
     }

@@ -4,14 +4,14 @@
 
 namespace zorvik::update {
 
-Expected<std::unique_ptr<UpdateServices>> loadUpdateServices(const QString& moduleFile,
-                                                             const QString& serverHost)
+Expected<std::shared_ptr<UpdateServices>> loadUpdateServices(const QString& moduleFile)
 {
-    const Expected<UpdateServicesFactory*> factory =
-        loadModuleEntry<UpdateServicesFactory>(moduleFile, QStringLiteral("Die Updatefunktion"));
-    if (!factory)
-        return factory.error();
-    return (*factory)->create(serverHost);
+    const Expected<UpdateServices*> services =
+        loadModuleEntry<UpdateServices>(moduleFile, QStringLiteral("Die Updatefunktion"));
+    if (!services)
+        return services.error();
+    // Owned by the module, which stays loaded.
+    return std::shared_ptr<UpdateServices>(*services, [](UpdateServices*) {});
 }
 
 } // namespace zorvik::update

@@ -17,18 +17,31 @@ class UpdateServicesLoaderTest : public QObject {
 private Q_SLOTS:
     void builtModuleReachesTheServer()
     {
+        // The module's services are for the build's update server; a download address names its
+        // server in full, so a test server on a free port shows that the network works.
         TestHttpServer server;
         QVERIFY(server.listen());
-        server.setResponse("POST", "/resources/upcheck.php",
-                           HttpResponse::ok("4.1.0.0\r\nzorvik_setup.exe\r\n"));
+        server.setResponse("HEAD", "/updates/downloads/zorvik_setup.deb",
+                           HttpResponse::ok(QByteArray(1234, 'x')));
 
-        Expected<std::unique_ptr<UpdateServices>> services =
-            loadUpdateServices(builtFile(QStringLiteral("zorvik-update.so")), server.host());
+        Expected<std::shared_ptr<UpdateServices>> services =
+            loadUpdateServices(builtFile(QStringLiteral("zorvik-update.so")));
         if (!services)
             QFAIL(qPrintable(services.error().text()));
-        QCOMPARE(services.value()->postUpdateRequest(QStringLiteral("AppName=zorvik")),
-                 QStringLiteral("4.1.0.0\r\nzorvik_setup.exe\r\n"));
-        QCOMPARE(server.requests().size(), 1);
+        QCOMPARE(services.value()->fileSize(QStringLiteral("http://") + server.host() +
+                                            QStringLiteral("/updates/downloads/zorvik_setup.deb")),
+                 qint64(1234));
+        QVERIFY(server.received("HEAD", "/updates/downloads/zorvik_setup.deb"));
+    }
+
+    void moduleKeepsItsServicesForEveryLoad()
+    {
+        // The dialog is made once, but a second load must not make a second entry.
+        const QString module = builtFile(QStringLiteral("zorvik-update.so"));
+        Expected<std::shared_ptr<UpdateServices>> first = loadUpdateServices(module);
+        Expected<std::shared_ptr<UpdateServices>> second = loadUpdateServices(module);
+        QVERIFY(first && second);
+        QCOMPARE(first.value().get(), second.value().get());
     }
 };
 

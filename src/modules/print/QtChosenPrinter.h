@@ -6,7 +6,8 @@
 
 namespace zorvik {
 
-// A QPrinter as the chosen printer.
+// A QPrinter as the chosen printer: what Qt's print dialog sets up, and what tests print into PDF
+// files with.
 class QtChosenPrinter final : public ChosenPrinter {
 public:
     QtChosenPrinter();
@@ -23,12 +24,6 @@ public:
 
 private:
     QPrinter m_printer;
-};
-
-// Qt's print dialog.
-class QtPrintDialog final : public PrintDialogHandler {
-public:
-    Expected<std::unique_ptr<ChosenPrinter>> choose(QWidget* parent) override;
 };
 
 } // namespace zorvik

@@ -1,6 +1,4 @@
-#include "QtPrintDialog.h"
-
-#include <QPrintDialog>
+#include "QtChosenPrinter.h"
 
 namespace zorvik {
 
@@ -38,15 +36,6 @@ void QtChosenPrinter::abort()
 bool QtChosenPrinter::failed() const
 {
     return m_printer.printerState() == QPrinter::Error;
-}
-
-Expected<std::unique_ptr<ChosenPrinter>> QtPrintDialog::choose(QWidget* parent)
-{
-    auto chosen = std::make_unique<QtChosenPrinter>();
-    QPrintDialog dialog(&chosen->printer(), parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::unique_ptr<ChosenPrinter>();
-    return std::unique_ptr<ChosenPrinter>(std::move(chosen));
 }
 
 } // namespace zorvik
