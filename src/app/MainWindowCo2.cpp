@@ -3,7 +3,7 @@
 
 #include "Co2Calculation.h"
 #include "EmissionSummaryWindow.h"
-#include "MessageDialogs.h"
+#include "ErrorHandlingApplication.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,16 +17,14 @@ void MainWindow::calculateCo2(QObject* sender)
     const Co2Trigger trigger = sender == co2SummaryButton ? Co2Trigger::SummaryButton
                                : sender == co2PerYear     ? Co2Trigger::YearlyTotalEntered
                                                           : Co2Trigger::Calculation;
-    const Co2Outcome outcome = zorvik::calculateCo2(
+    const Expected<Co2Outcome> calculated = zorvik::calculateCo2(
         {fuelType->currentText(), consumption->text(), mileage->text(), co2PerYear->text()},
         trigger);
-
-    if (outcome.problem == Co2Problem::MissingInput) {
-        MessageDialogs::showWarning(
-            QStringLiteral("Bitte geben Sie zur CO2-Berechnung mindestens "
-                           "einen Verbrauch/100 Km und die Kraftstoffart an"));
+    if (!calculated) {
+        showUserError(calculated.error());
         return;
     }
+    const Co2Outcome& outcome = *calculated;
     if (outcome.perKm)
         co2PerKm->setText(*outcome.perKm);
     EmissionSummaryWindow* summary = outcome.summary ? m_windows.summary.get() : nullptr;
@@ -42,14 +40,17 @@ void MainWindow::calculateCo2(QObject* sender)
         summary->raise();
         summary->activateWindow();
     }
-    if (outcome.total) {
-        co2PerYearUnit->setText(outcome.total->unit);
-        co2PerYearUnit->adjustSize();
-        nameCo2TotalField();
-        co2PerYear->setText(outcome.total->value);
+    if (!outcome.total)
+        return;
+    if (!*outcome.total) {
+        showUserError(outcome.total->error());
+        return;
     }
-    if (outcome.problem == Co2Problem::InvalidNumber)
-        MessageDialogs::showPlain(QStringLiteral("Ungültige Km- oder Literangaben"));
+    const Co2Total& total = **outcome.total;
+    co2PerYearUnit->setText(total.unit);
+    co2PerYearUnit->adjustSize();
+    nameCo2TotalField();
+    co2PerYear->setText(total.value);
 }
 
 } // namespace zorvik

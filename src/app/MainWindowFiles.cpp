@@ -64,9 +64,8 @@ void MainWindow::writeVehicleFile(const QString& path)
 {
     const QByteArray bytes =
         encodeVehicleFile(vehicleFileLines(vehicleFieldsOf(*this)), m_vehicleFileEncoding);
-    QString errorText;
-    if (!writeWholeFile(path, bytes, &errorText))
-        reportUnhandledError(errorText);
+    if (const Expected<void> written = writeWholeFile(path, bytes); !written)
+        showUserError(written.error());
 }
 
 void MainWindow::openVehicle()
@@ -79,10 +78,9 @@ void MainWindow::openVehicle()
         return;
     currentVehicleFile = *path;
 
-    QString errorText;
-    const std::optional<QByteArray> bytes = readWholeFile(*path, kMaxVehicleFileSize, &errorText);
+    const Expected<QByteArray> bytes = readWholeFile(*path, kMaxVehicleFileSize);
     if (!bytes) {
-        reportUnhandledError(errorText);
+        showUserError(bytes.error());
         return;
     }
     const DecodedVehicleFile file = decodeVehicleFile(*bytes);

@@ -29,15 +29,18 @@ void MainWindow::startUpdateCheck()
 void MainWindow::checkForUpdateNotice()
 {
     ++updateTicks;
-    const update::NoticeStep step = update::updateNoticeStep(
+    const Expected<update::NoticeAction> step = update::updateNoticeStep(
         updateTicks, m_windows.update.made() && m_windows.update.made()->isVisible(),
         [this] { return update::exchangeFileVersion(updateExchangeFilePath); },
         [] { return GetProgramVersion(); });
-    if (step.action != update::NoticeAction::KeepLooking)
+    if (!step) {
+        // The timer stays on: the next look reads the file again.
+        showUserError(step.error());
+        return;
+    }
+    if (*step != update::NoticeAction::KeepLooking)
         updateNoticeTimer->stop();
-    if (step.error)
-        reportUnhandledError(step.error->text());
-    if (step.action == update::NoticeAction::Notify) {
+    if (*step == update::NoticeAction::Notify) {
         MessageDialogs::show({MessageIcon::Information, QStringLiteral("Updater"),
                               QStringLiteral("Eine neue Version Ihres Programms ist verfügbar."),
                               MessageButtons::Ok, std::nullopt});

@@ -31,7 +31,7 @@ zorvik::UpdateDialog* makeUpdateDialog(zorvik::MainWindow* owner)
     zorvik::Expected<std::shared_ptr<zorvik::update::UpdateServices>> services =
         zorvik::update::loadUpdateServices(owner->updateModuleFile);
     if (!services) {
-        zorvik::reportUnhandledError(services.error().text());
+        zorvik::showUserError(services.error());
         return nullptr;
     }
     auto* update = new zorvik::UpdateDialog(std::move(services).value(), owner);

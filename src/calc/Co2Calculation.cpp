@@ -19,30 +19,31 @@ std::array<QString, 3> summaryAmounts(float co2PerKm)
     return amounts;
 }
 
+UserError invalidNumber()
+{
+    return UserError(QStringLiteral("Ungültige Km- oder Literangaben"), ErrorBox::Plain);
+}
+
 } // namespace
 
-Co2Outcome calculateCo2(const Co2Fields& fields, Co2Trigger trigger)
+Expected<Co2Outcome> calculateCo2(const Co2Fields& fields, Co2Trigger trigger)
 {
     Co2Outcome outcome;
     if (trigger == Co2Trigger::YearlyTotalEntered && !isBlank(fields.yearlyTotal))
         return outcome;
-    if (isBlank(fields.consumption) || fields.fuel.isEmpty()) {
-        outcome.problem = Co2Problem::MissingInput;
-        return outcome;
-    }
-    auto invalid = [&outcome] {
-        outcome.problem = Co2Problem::InvalidNumber;
-        return outcome;
-    };
+    if (isBlank(fields.consumption) || fields.fuel.isEmpty())
+        return UserError(QStringLiteral("Bitte geben Sie zur CO2-Berechnung mindestens "
+                                        "einen Verbrauch/100 Km und die Kraftstoffart an"),
+                         ErrorBox::Warning);
 
     const auto parsed = parseDecimal(fields.consumption);
     const auto consumption = parsed ? toSingle(*parsed) : std::nullopt;
     if (!consumption)
-        return invalid();
+        return invalidNumber();
     const float co2PerKm = CalcCO2PerKm(fields.fuel, *consumption);
     // Near the largest float, the grams per km no longer fit one: the same bad litre figure.
     if (!std::isfinite(co2PerKm))
-        return invalid();
+        return invalidNumber();
     outcome.perKm = formatFixed(co2PerKm, 0);
     if (co2PerKm > 0 && trigger == Co2Trigger::SummaryButton)
         outcome.summary = summaryAmounts(co2PerKm);
@@ -51,8 +52,10 @@ Co2Outcome calculateCo2(const Co2Fields& fields, Co2Trigger trigger)
         return outcome;
     const auto km = parseInteger(fields.mileage);
     const auto total = km ? toSingle(*km * static_cast<double>(co2PerKm)) : std::nullopt;
-    if (!total)
-        return invalid();
+    if (!total) {
+        outcome.total = invalidNumber();
+        return outcome;
+    }
     const ScaledMass mass = scaleMass(*total);
     outcome.total = Co2Total{formatFixed(mass.value, 1), mass.unit};
     return outcome;

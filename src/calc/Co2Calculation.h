@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Expected.h"
+
 #include <QString>
 
 #include <array>
@@ -20,14 +22,6 @@ struct Co2Fields {
     QString yearlyTotal;
 };
 
-enum class Co2Problem {
-    None,
-    // No consumption or no fuel: nothing is calculated.
-    MissingInput,
-    // A number that is no number or does not fit; what was calculated before it still shows.
-    InvalidNumber,
-};
-
 // A mass as the yearly total field and its unit label show it.
 struct Co2Total {
     QString value;
@@ -39,10 +33,13 @@ struct Co2Outcome {
     std::optional<QString> perKm;
     // The CO2 emitted after each summary distance; present when the summary window opens.
     std::optional<std::array<QString, 3>> summary;
-    std::optional<Co2Total> total;
-    Co2Problem problem = Co2Problem::None;
+    // A mileage that is no number, or a total that does not fit, is a UserError shown after the
+    // parts before it.
+    std::optional<Expected<Co2Total>> total;
 };
 
-Co2Outcome calculateCo2(const Co2Fields& fields, Co2Trigger trigger);
+// No consumption or no fuel is a UserError (a warning), and so is a consumption that is no number
+// or does not fit (a plain box): nothing is calculated then.
+Expected<Co2Outcome> calculateCo2(const Co2Fields& fields, Co2Trigger trigger);
 
 } // namespace zorvik

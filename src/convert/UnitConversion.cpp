@@ -3,10 +3,11 @@
 #include "NumberFormat.h"
 #include "NumberParse.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <stdexcept>
 
 namespace zorvik::convert {
 
@@ -27,6 +28,17 @@ constexpr std::array<Conversion, 10> kConversions{{
     {Field::NauticalMiles, Field::KilometresAtSea, 1.85, false, 0, 0},
 }};
 
+// One conversion from every field, in the order of the fields, so a field finds its own.
+constexpr bool conversionsInFieldOrder()
+{
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        if (kConversions[i].source != kFields[i])
+            return false;
+    }
+    return kConversions.size() == kFields.size();
+}
+static_assert(conversionsInFieldOrder());
+
 constexpr std::array<Field, 5> kLeftFields{Field::Kilowatt, Field::Kilometres, Field::Litres,
                                            Field::LitresPer100Km, Field::KilometresAtSea};
 
@@ -39,11 +51,11 @@ bool isLeftField(Field field)
 
 const Conversion& conversionBetween(Field source, Field target)
 {
-    for (const Conversion& conversion : kConversions) {
-        if (conversion.source == source && conversion.target == target)
-            return conversion;
-    }
-    throw std::invalid_argument("no conversion between these fields");
+    const Conversion& conversion = kConversions[static_cast<std::size_t>(source)];
+    // The window converts a field only into its neighbour; another pair is a wiring error.
+    Q_ASSERT(conversion.target == target);
+    Q_UNUSED(target);
+    return conversion;
 }
 
 std::optional<QString> applyConversion(const Conversion& conversion, QStringView sourceText,

@@ -38,7 +38,8 @@ struct Conversion {
     int decimalsOtherwise;
 };
 
-// The conversion from one field into its neighbour in the same row.
+// The conversion from one field into its neighbour in the same row, `target`; asking for another
+// pair is a programming error (an assertion).
 const Conversion& conversionBetween(Field source, Field target);
 
 // The target's new text for the source text, or nothing when the text is empty or not a number in

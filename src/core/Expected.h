@@ -2,6 +2,7 @@
 
 #include "UserError.h"
 
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -29,6 +30,22 @@ public:
 
 private:
     std::variant<T, UserError> m_content;
+};
+
+// Success without a value, or the UserError that kept it from happening.
+template <> class [[nodiscard]] Expected<void> {
+public:
+    Expected() = default;
+    Expected(UserError error)
+        : m_error(std::move(error))
+    {}
+
+    bool hasValue() const { return !m_error; }
+    explicit operator bool() const { return hasValue(); }
+    const UserError& error() const { return *m_error; }
+
+private:
+    std::optional<UserError> m_error;
 };
 
 } // namespace zorvik

@@ -38,13 +38,6 @@ bool beginsWithMark(QByteArrayView bytes)
                        [bytes](const ByteOrderMark& mark) { return bytes.startsWith(mark.bytes); });
 }
 
-std::optional<QByteArray> failure(QString* errorText, const QString& reason)
-{
-    if (errorText)
-        *errorText = reason;
-    return std::nullopt;
-}
-
 // The system's error number when the data did not reach the disk, else 0. QSaveFile::commit()
 // syncs as well but ignores a failure, and would then put a file in place whose data is lost. A
 // file that cannot be synced at all (EINVAL, EROFS) loses nothing by it.
@@ -132,67 +125,61 @@ struct RegularFile {
     qint64 size = 0;
 };
 
-std::unique_ptr<RegularFile> openRegularFile(const QString& path, QString* errorText)
+Expected<std::unique_ptr<RegularFile>> openRegularFile(const QString& path)
 {
     const int descriptor =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        failure(errorText, qt_error_string(errno));
-        return nullptr;
-    }
+    if (descriptor < 0)
+        return UserError(qt_error_string(errno));
     auto opened = std::make_unique<RegularFile>();
     if (!opened->file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        failure(errorText, opened->file.errorString());
-        return nullptr;
+        return UserError(opened->file.errorString());
     }
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0) {
-        failure(errorText, qt_error_string(errno));
-        return nullptr;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        failure(errorText, QStringLiteral("„%1“ ist keine gewöhnliche Datei und kann nicht "
-                                          "geöffnet werden.")
-                               .arg(QFileInfo(path).fileName()));
-        return nullptr;
-    }
+    if (::fstat(descriptor, &status) != 0)
+        return UserError(qt_error_string(errno));
+    if (!S_ISREG(status.st_mode))
+        return UserError(QStringLiteral("„%1“ ist keine gewöhnliche Datei und kann nicht "
+                                        "geöffnet werden.")
+                             .arg(QFileInfo(path).fileName()));
     opened->size = status.st_size;
     return opened;
 }
 
 } // namespace
 
-std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxSize, QString* errorText)
+Expected<QByteArray> readWholeFile(const QString& path, qint64 maxSize)
 {
-    const std::unique_ptr<RegularFile> opened = openRegularFile(path, errorText);
-    if (!opened)
-        return std::nullopt;
+    Expected<std::unique_ptr<RegularFile>> openedFile = openRegularFile(path);
+    if (!openedFile)
+        return openedFile.error();
+    const std::unique_ptr<RegularFile> opened = std::move(openedFile).value();
     // The file may grow after the look at its size: never more than one byte beyond the limit.
     const QByteArray bytes = opened->size > maxSize ? QByteArray() : opened->file.read(maxSize + 1);
     if (opened->file.error() != QFileDevice::NoError)
-        return failure(errorText, opened->file.errorString());
+        return UserError(opened->file.errorString());
     if (opened->size > maxSize || bytes.size() > maxSize)
-        return failure(errorText,
-                       QStringLiteral("Die Datei „%1“ ist zu groß (mehr als %2 KB) und kann nicht "
-                                      "geöffnet werden.")
-                           .arg(QFileInfo(path).fileName())
-                           .arg(maxSize / 1024));
+        return UserError(QStringLiteral("Die Datei „%1“ ist zu groß (mehr als %2 KB) und kann "
+                                        "nicht geöffnet werden.")
+                             .arg(QFileInfo(path).fileName())
+                             .arg(maxSize / 1024));
     return bytes;
 }
 
 std::optional<QByteArray> readFileStart(const QString& path, qint64 maxBytes)
 {
-    const std::unique_ptr<RegularFile> opened = openRegularFile(path, nullptr);
-    if (!opened)
+    Expected<std::unique_ptr<RegularFile>> openedFile = openRegularFile(path);
+    if (!openedFile)
         return std::nullopt;
+    const std::unique_ptr<RegularFile> opened = std::move(openedFile).value();
     QByteArray bytes = opened->file.read(std::max<qint64>(0, maxBytes));
     if (opened->file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
 }
 
-bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* errorText)
+Expected<void> writeWholeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
@@ -205,17 +192,12 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
         done += chunk;
     }
     if (const int syncError = written ? syncToDisk(file.handle()) : 0; syncError != 0) {
-        if (errorText)
-            *errorText = qt_error_string(syncError);
         file.cancelWriting();
-        return false;
+        return UserError(qt_error_string(syncError));
     }
-    if (!written || !file.commit()) {
-        if (errorText)
-            *errorText = file.errorString();
-        return false;
-    }
-    return true;
+    if (!written || !file.commit())
+        return UserError(file.errorString());
+    return {};
 }
 
 } // namespace zorvik

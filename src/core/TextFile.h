@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Expected.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -38,17 +40,17 @@ QByteArray encodeAnsiOrUtf8(QStringView text, Utf8Mark mark);
 // Every line followed by CR LF, as the program writes its text files.
 QString joinLinesCrLf(const QStringList& lines);
 
-// The whole content of a regular file of at most `maxSize` bytes. On failure the result is empty
-// and `errorText` holds the system's reason, or a German one for what is no regular file (a named
-// pipe, which would block until a writer came, or a device) and for a larger file, which is refused
-// without being read.
-std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxSize, QString* errorText);
+// The whole content of a regular file of at most `maxSize` bytes. A failure is a UserError with
+// the system's reason, or a German one for what is no regular file (a named pipe, which would block
+// until a writer came, or a device) and for a larger file, which is refused without being read.
+Expected<QByteArray> readWholeFile(const QString& path, qint64 maxSize);
 
 // At most `maxBytes` from the start of a regular file; empty when it cannot be opened or read.
 std::optional<QByteArray> readFileStart(const QString& path, qint64 maxBytes);
 
 // Replaces the file in one step (temporary file in the same folder, synced to disk, then renamed),
-// so a failure half way, also of the sync, leaves the old file as it was.
-bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* errorText);
+// so a failure half way, also of the sync, leaves the old file as it was. A failure is a UserError
+// with the system's reason.
+Expected<void> writeWholeFile(const QString& path, const QByteArray& bytes);
 
 } // namespace zorvik

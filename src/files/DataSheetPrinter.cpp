@@ -56,7 +56,7 @@ void PrintDataSheet(const QString& title, const QList<DataSheetRow>& rows, QWidg
 {
     Expected<std::unique_ptr<ChosenPrinter>> chosen = PrintDialogs::choose(parent);
     if (!chosen) {
-        reportUnhandledError(chosen.error().text());
+        showUserError(chosen.error());
         return;
     }
     const std::unique_ptr<ChosenPrinter> printer = std::move(chosen).value();
@@ -70,7 +70,7 @@ void PrintDataSheet(const QString& title, const QList<DataSheetRow>& rows, QWidg
         return;
     }
     if (!printPages(*printer, geometry, title, rows))
-        reportUnhandledError(QStringLiteral("Das Datenblatt konnte nicht gedruckt werden."));
+        showUserError(UserError(QStringLiteral("Das Datenblatt konnte nicht gedruckt werden.")));
 }
 
 } // namespace zorvik

@@ -17,15 +17,25 @@ bool ErrorHandlingApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        reportUnhandledError(QString::fromLocal8Bit(error.what()));
+        showUserError(UserError(QString::fromLocal8Bit(error.what())));
     }
     return false;
 }
 
-void reportUnhandledError(const QString& text)
+void showUserError(const UserError& error)
 {
+    switch (error.box()) {
+    case ErrorBox::Warning:
+        MessageDialogs::showWarning(error.text());
+        return;
+    case ErrorBox::Plain:
+        MessageDialogs::showPlain(error.text());
+        return;
+    case ErrorBox::Error:
+        break;
+    }
     MessageDialogs::show(
-        {MessageIcon::Error, programTitle(), text, MessageButtons::Ok, std::nullopt});
+        {MessageIcon::Error, programTitle(), error.text(), MessageButtons::Ok, std::nullopt});
 }
 
 } // namespace zorvik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UserError.h"
+
 #include <QApplication>
 
 namespace zorvik {
@@ -14,8 +16,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// The top-level error box. Handlers show the UserError they get back through it, so a failure
-// looks the same wherever it comes from.
-void reportUnhandledError(const QString& text);
+// Shows a failure to the user in its box (see ErrorBox). Handlers show the UserError they get back
+// through it, so a failure looks the same wherever it comes from.
+void showUserError(const UserError& error);
 
 } // namespace zorvik

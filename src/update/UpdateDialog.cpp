@@ -200,7 +200,7 @@ update::UpdateOffer UpdateDialog::checkForUpdate()
         answerText, localVersion, m_serverHost,
         [this](const QString& address) { return remoteFileSize(address); });
     if (!evaluation) {
-        reportUnhandledError(evaluation.error().text());
+        showUserError(evaluation.error());
         return update::UpdateOffer::None;
     }
     setupFileName = evaluation->setupFileName;

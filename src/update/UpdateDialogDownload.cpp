@@ -24,7 +24,7 @@ void UpdateDialog::downloadSetup()
     if (const std::optional<QString> folder = stagingFolder())
         downloadInto(*folder);
     else
-        reportUnhandledError(kNoStagingFolder);
+        showUserError(UserError(kNoStagingFolder));
     setBusyCursor(false);
     cancelButton->setEnabled(true);
     abortRequested = false;
@@ -35,7 +35,7 @@ void UpdateDialog::downloadInto(const QString& folder)
     const QString targetPath = QDir(folder).filePath(setupFileName);
     const Expected<update::DownloadReport> report = downloadFile(downloadUrl, targetPath);
     if (!report) {
-        reportUnhandledError(report.error().text());
+        showUserError(report.error());
         return;
     }
     for (const QString& line : report->infoLines)

@@ -8,28 +8,29 @@
 
 namespace zorvik::update {
 
-NoticeStep updateNoticeStep(int tick, bool updateDialogOpen,
-                            const std::function<std::optional<QString>()>& onlineVersion,
-                            const std::function<QString()>& localVersion)
+Expected<NoticeAction>
+updateNoticeStep(int tick, bool updateDialogOpen,
+                 const std::function<std::optional<QString>()>& onlineVersion,
+                 const std::function<QString()>& localVersion)
 {
     if (tick > kNoticeLooks || updateDialogOpen)
-        return {NoticeAction::StopLooking, std::nullopt};
+        return NoticeAction::StopLooking;
     const std::optional<QString> online = onlineVersion();
     if (!online)
-        return {NoticeAction::KeepLooking, std::nullopt};
+        return NoticeAction::KeepLooking;
     const Expected<VersionComparison> comparison = compareVersions(localVersion(), *online);
     if (!comparison)
-        return {NoticeAction::KeepLooking, comparison.error()};
+        return comparison.error();
     switch (*comparison) {
     case VersionComparison::NoVersionInformation:
-        return {NoticeAction::StopLooking, std::nullopt};
+        return NoticeAction::StopLooking;
     case VersionComparison::NoNewerRelease:
         break;
     case VersionComparison::NewerRelease:
-        return {NoticeAction::Notify, std::nullopt};
+        return NoticeAction::Notify;
     }
     // The file is read again at the next look, until the looks are over.
-    return {NoticeAction::KeepLooking, std::nullopt};
+    return NoticeAction::KeepLooking;
 }
 
 std::optional<QString> exchangeFileVersion(const QString& path)

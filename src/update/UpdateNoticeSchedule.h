@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UserError.h"
+#include "Expected.h"
 
 #include <QString>
 
@@ -19,20 +19,16 @@ enum class NoticeAction {
     Notify,      // the timer goes off; the notice is shown, then the update dialog opens
 };
 
-struct NoticeStep {
-    NoticeAction action = NoticeAction::KeepLooking;
-    // A first line that is no version: shown in the error box, and the next look tries again.
-    std::optional<UserError> error;
-};
-
 // One tick of the notice: `tick` counts from 1 since the main window was shown. `onlineVersion`
 // gives the first line of the exchange file, trimmed (std::nullopt while there is none), and
 // `localVersion` the program's own version; each is read only when the step needs it. While the
 // user has the update dialog open the notice has nothing left to say: it ends without a look, so
-// it never shows itself over the dialog nor opens it a second time.
-NoticeStep updateNoticeStep(int tick, bool updateDialogOpen,
-                            const std::function<std::optional<QString>()>& onlineVersion,
-                            const std::function<QString()>& localVersion);
+// it never shows itself over the dialog nor opens it a second time. A first line that is no
+// version is a UserError: the timer stays on and the next look tries again.
+Expected<NoticeAction>
+updateNoticeStep(int tick, bool updateDialogOpen,
+                 const std::function<std::optional<QString>()>& onlineVersion,
+                 const std::function<QString()>& localVersion);
 
 // The first line of the exchange file, trimmed; std::nullopt when there is no file or it cannot
 // be read. Only the start of the file counts: the checker writes no more than one answer's worth,

@@ -7,7 +7,7 @@ using namespace zorvik;
 
 Q_DECLARE_METATYPE(Co2Fields)
 Q_DECLARE_METATYPE(Co2Trigger)
-Q_DECLARE_METATYPE(Co2Problem)
+Q_DECLARE_METATYPE(ErrorBox)
 
 namespace {
 
@@ -35,23 +35,27 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("summary");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("unit");
-        QTest::addColumn<Co2Problem>("problem");
+        // A null text: no failure.
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<ErrorBox>("box");
 
         auto row = [](const char* name, Co2Fields fields, Co2Trigger trigger, const char* perKm,
                       std::initializer_list<const char*> summary, const char* total,
-                      const char* unit, Co2Problem problem = Co2Problem::None) {
+                      const char* unit, std::pair<const char*, ErrorBox> failure = {}) {
             QStringList summaryTexts;
             for (const char* amount : summary)
                 summaryTexts << text(amount);
             QTest::newRow(name) << fields << trigger << text(perKm) << summaryTexts << text(total)
-                                << text(unit) << problem;
+                                << text(unit) << text(failure.first) << failure.second;
         };
         auto fields = [](const char* fuel, const char* consumption, const char* mileage,
                          const char* yearlyTotal = "") {
             return Co2Fields{text(fuel), text(consumption), text(mileage), text(yearlyTotal)};
         };
-        const auto missing = Co2Problem::MissingInput;
-        const auto invalid = Co2Problem::InvalidNumber;
+        const std::pair missing{"Bitte geben Sie zur CO2-Berechnung mindestens einen "
+                                "Verbrauch/100 Km und die Kraftstoffart an",
+                                ErrorBox::Warning};
+        const std::pair invalid{"Ungültige Km- oder Literangaben", ErrorBox::Plain};
 
         // Worked examples from the summary button.
         row("Diesel 5,7", fields("Diesel", "5,7", "15000"), kSummary, "151",
@@ -121,20 +125,29 @@ private Q_SLOTS:
         QFETCH(QStringList, summary);
         QFETCH(QString, total);
         QFETCH(QString, unit);
-        QFETCH(Co2Problem, problem);
+        QFETCH(QString, failure);
+        QFETCH(ErrorBox, box);
 
-        const Co2Outcome outcome = calculateCo2(fields, trigger);
+        const Expected<Co2Outcome> calculated = calculateCo2(fields, trigger);
+        const Co2Outcome outcome = calculated ? *calculated : Co2Outcome();
         QCOMPARE(outcome.perKm, perKm.isNull() ? std::nullopt : std::optional(perKm));
         const QStringList shownSummary =
             outcome.summary ? QStringList(outcome.summary->begin(), outcome.summary->end())
                             : QStringList();
         QCOMPARE(shownSummary, summary);
-        QCOMPARE(outcome.total.has_value(), !total.isNull());
-        if (outcome.total) {
-            QCOMPARE(outcome.total->value, total);
-            QCOMPARE(outcome.total->unit, unit);
+        const bool totalShown = outcome.total && outcome.total->hasValue();
+        QCOMPARE(totalShown, !total.isNull());
+        if (totalShown) {
+            QCOMPARE(outcome.total->value().value, total);
+            QCOMPARE(outcome.total->value().unit, unit);
         }
-        QCOMPARE(outcome.problem, problem);
+
+        const UserError* shownFailure = !calculated                        ? &calculated.error()
+                                        : outcome.total && !*outcome.total ? &outcome.total->error()
+                                                                           : nullptr;
+        QCOMPARE(shownFailure ? shownFailure->text() : QString(), failure);
+        if (shownFailure)
+            QCOMPARE(shownFailure->box(), box);
     }
 };
 

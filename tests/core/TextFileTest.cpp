@@ -155,16 +155,16 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("fahrzeug.txt"));
-        QVERIFY(writeWholeFile(path, "old", nullptr));
+        QVERIFY(writeWholeFile(path, "old"));
         // A folder standing in the way of the temporary file's rename makes the write fail.
         const QString blocked = dir.filePath(QStringLiteral("blocked"));
         QVERIFY(QDir().mkdir(blocked));
-        QString error;
-        QVERIFY(!writeWholeFile(blocked, "new", &error));
-        QVERIFY(!error.isEmpty());
-        QCOMPARE(*readWholeFile(path, kLimit, nullptr), QByteArray("old"));
-        QVERIFY(writeWholeFile(path, "new", nullptr));
-        QCOMPARE(*readWholeFile(path, kLimit, nullptr), QByteArray("new"));
+        const Expected<void> written = writeWholeFile(blocked, "new");
+        QVERIFY(!written);
+        QVERIFY(!written.error().text().isEmpty());
+        QCOMPARE(*readWholeFile(path, kLimit), QByteArray("old"));
+        QVERIFY(writeWholeFile(path, "new"));
+        QCOMPARE(*readWholeFile(path, kLimit), QByteArray("new"));
     }
 
     // Qt's own commit ignores a failed sync and would put the unsynced file in place.
@@ -172,23 +172,24 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("fahrzeug.txt"));
-        QVERIFY(writeWholeFile(path, "old", nullptr));
-        QString error;
+        QVERIFY(writeWholeFile(path, "old"));
         {
             SyncFailure failure;
-            QVERIFY(!writeWholeFile(path, "new", &error));
+            const Expected<void> written = writeWholeFile(path, "new");
+            QVERIFY(!written);
+            QCOMPARE(written.error().text(), qt_error_string(EIO));
         }
-        QCOMPARE(error, qt_error_string(EIO));
-        QCOMPARE(*readWholeFile(path, kLimit, nullptr), QByteArray("old"));
+        QCOMPARE(*readWholeFile(path, kLimit), QByteArray("old"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("fahrzeug.txt")});
     }
 
     void missingFileReportsTheReason()
     {
-        QString error;
-        QVERIFY(!readWholeFile(QStringLiteral("/nonexistent/fahrzeug.txt"), kLimit, &error));
-        QVERIFY(!error.isEmpty());
+        const Expected<QByteArray> bytes =
+            readWholeFile(QStringLiteral("/nonexistent/fahrzeug.txt"), kLimit);
+        QVERIFY(!bytes);
+        QCOMPARE(bytes.error().text(), qt_error_string(ENOENT));
     }
 
     void readsOnlySmallRegularFiles_data()
@@ -232,12 +233,12 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.resize(size));
         }
-        QString error;
-        const std::optional<QByteArray> bytes = readWholeFile(path, kLimit, &error);
-        QCOMPARE(error, refusal);
-        QCOMPARE(bytes.has_value(), refusal.isEmpty());
+        const Expected<QByteArray> bytes = readWholeFile(path, kLimit);
+        QCOMPARE(bytes.hasValue(), refusal.isEmpty());
         if (bytes)
             QCOMPARE(bytes->size(), size);
+        else
+            QCOMPARE(bytes.error().text(), refusal);
     }
 };
 

@@ -16,6 +16,9 @@
 
 using namespace zorvik;
 
+Q_DECLARE_METATYPE(ErrorBox)
+Q_DECLARE_METATYPE(MessageIcon)
+
 namespace {
 
 // A button whose click fails in a way that no handler returns as a value.
@@ -116,6 +119,31 @@ private Q_SLOTS:
         QCOMPARE(recorder.requests[0].icon, MessageIcon::Error);
         QCOMPARE(recorder.requests[0].caption, programTitle());
         QCOMPARE(recorder.requests[0].text, QStringLiteral("'abc' ist kein gültiger Integerwert."));
+    }
+
+    void userErrorShowsInItsBox_data()
+    {
+        QTest::addColumn<ErrorBox>("box");
+        QTest::addColumn<MessageIcon>("icon");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("error box") << ErrorBox::Error << MessageIcon::Error << programTitle();
+        QTest::newRow("warning") << ErrorBox::Warning << MessageIcon::Warning
+                                 << QStringLiteral("Warnung");
+        QTest::newRow("plain") << ErrorBox::Plain << MessageIcon::None << programTitle();
+    }
+
+    void userErrorShowsInItsBox()
+    {
+        QFETCH(ErrorBox, box);
+        QFETCH(MessageIcon, icon);
+        QFETCH(QString, caption);
+        testing::MessageRecorder recorder;
+        showUserError(UserError(QStringLiteral("Die Datei fehlt."), box));
+        QCOMPARE(recorder.requests.size(), 1);
+        QCOMPARE(recorder.requests[0].icon, icon);
+        QCOMPARE(recorder.requests[0].caption, caption);
+        QCOMPARE(recorder.requests[0].text, QStringLiteral("Die Datei fehlt."));
+        QCOMPARE(recorder.requests[0].buttons, MessageButtons::Ok);
     }
 
     void qtDialogsSpeakGerman()

@@ -76,15 +76,15 @@ private Q_SLOTS:
                 if (file.tick == tick)
                     writeExchangeFile(file.content);
             }
-            const NoticeStep step = updateNoticeStep(
+            const Expected<NoticeAction> step = updateNoticeStep(
                 tick, false,
                 [&] {
                     ++reads;
                     return exchangeFileVersion(m_path);
                 },
                 [] { return kLocalVersion; });
-            QVERIFY(!step.error);
-            action = step.action;
+            QVERIFY(step);
+            action = *step;
         }
         QCOMPARE(tick, lastTick);
         QCOMPARE(action, noticeTick > 0 ? NoticeAction::Notify : NoticeAction::StopLooking);
@@ -106,29 +106,29 @@ private Q_SLOTS:
         QFETCH(int, tick);
         writeExchangeFile("4.0.1.0\r\nsetup.exe");
         bool read = false;
-        const NoticeStep step = updateNoticeStep(
+        const Expected<NoticeAction> step = updateNoticeStep(
             tick, true,
             [&] {
                 read = true;
                 return exchangeFileVersion(m_path);
             },
             [] { return kLocalVersion; });
-        QCOMPARE(step.action, NoticeAction::StopLooking);
-        QVERIFY(!step.error);
+        QVERIFY(step);
+        QCOMPARE(*step, NoticeAction::StopLooking);
         QVERIFY(!read);
     }
 
-    // A first line that is no version: the error for the error box, and the looks go on.
+    // A first line that is no version: the error for the error box at every look (the caller
+    // keeps looking).
     void versionThatIsNoNumber()
     {
         writeExchangeFile("<html><body>Wartung</body></html>");
         for (int tick = 1; tick <= kNoticeLooks; ++tick) {
-            const NoticeStep step = updateNoticeStep(
+            const Expected<NoticeAction> step = updateNoticeStep(
                 tick, false, [&] { return exchangeFileVersion(m_path); },
                 [] { return kLocalVersion; });
-            QCOMPARE(step.action, NoticeAction::KeepLooking);
-            QVERIFY(step.error);
-            QCOMPARE(step.error->text(),
+            QVERIFY(!step);
+            QCOMPARE(step.error().text(),
                      QStringLiteral("'<html><body>Wartung</body></html>' ist kein gültiger "
                                     "Integerwert."));
         }
