@@ -48,7 +48,7 @@ void checkCo2(const QString& fuelText, double consumption, const QString& mileag
     const std::optional<float> single = toSingle(consumption);
     if (!single)
         return;
-    const float perKm = CalcCO2PerKm(fuelText, *single);
+    const float perKm = calculateCo2PerKm(fuelText, *single);
     if (!std::isfinite(perKm))
         return; // the window refuses it
     FUZZ_CHECK(looksFixed(formatFixed(perKm, 0), 0));

@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const DecodedVehicleFile file = decodeVehicleFile(bytesOf(data, size));
     for (const QString& line : file.lines) {
-        MonthFromText(line);
-        FUZZ_CHECK(!RemoveBlanks(line).contains(QLatin1Char(' ')));
+        monthFromText(line);
+        FUZZ_CHECK(!removeBlanks(line).contains(QLatin1Char(' ')));
     }
     const std::optional<LoadedVehicle> vehicle = readVehicleFileLines(file.lines);
     FUZZ_CHECK(vehicle.has_value() == (file.lines.size() >= 2));

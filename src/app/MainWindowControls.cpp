@@ -212,6 +212,8 @@ void MainWindow::createControls()
                                 QStringLiteral("Neu"));
     quitButton = makePanelButton(this, &quitPanel, "Panel2", "SpeedButton4", {194, 384, 120, 30},
                                  QStringLiteral("Beenden"));
+    // "Gerwähr" for "Gewähr": the window has always said so, and its texts are kept letter for
+    // letter, slip included.
     disclaimer =
         makeLabel(this, "Label13", QStringLiteral("Alle Berechnungen ohne Gerwähr"), {100, 432});
 }

@@ -111,8 +111,8 @@ void MainWindow::openVehicle()
 
 void MainWindow::printDataSheet()
 {
-    PrintDataSheet(QStringLiteral("CO2 Emissionen"),
-                   dataSheetRows(vehicleFieldsOf(*this), vehicleResultsOf(*this)), this);
+    zorvik::printDataSheet(QStringLiteral("CO2 Emissionen"),
+                           dataSheetRows(vehicleFieldsOf(*this), vehicleResultsOf(*this)), this);
 }
 
 } // namespace zorvik

@@ -28,7 +28,7 @@ void MainWindow::openAboutBox()
     if (!box)
         return;
     // Read afresh at every opening: the box shows the version of the file that is running.
-    box->version->setText(GetProgramVersion());
+    box->version->setText(programVersion());
     box->exec();
 }
 

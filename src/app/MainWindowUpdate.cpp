@@ -32,7 +32,7 @@ void MainWindow::checkForUpdateNotice()
     const Expected<update::NoticeAction> step = update::updateNoticeStep(
         updateTicks, m_windows.update.made() && m_windows.update.made()->isVisible(),
         [this] { return update::exchangeFileVersion(updateExchangeFilePath); },
-        [] { return GetProgramVersion(); });
+        [] { return programVersion(); });
     if (!step) {
         // The timer stays on: the next look reads the file again.
         showUserError(step.error());
@@ -53,7 +53,7 @@ void MainWindow::openUpdateDialog()
     UpdateDialog* dialog = m_windows.update.get();
     if (!dialog)
         return;
-    dialog->localVersion = GetProgramVersion();
+    dialog->localVersion = programVersion();
     // The program knows no user name, and sends nothing personal beyond what the request needs.
     dialog->userName.clear();
     dialog->exec();

@@ -40,7 +40,7 @@ Expected<Co2Outcome> calculateCo2(const Co2Fields& fields, Co2Trigger trigger)
     const auto consumption = parsed ? toSingle(*parsed) : std::nullopt;
     if (!consumption)
         return invalidNumber();
-    const float co2PerKm = CalcCO2PerKm(fields.fuel, *consumption);
+    const float co2PerKm = calculateCo2PerKm(fields.fuel, *consumption);
     // Near the largest float, the grams per km no longer fit one: the same bad litre figure.
     if (!std::isfinite(co2PerKm))
         return invalidNumber();

@@ -20,7 +20,7 @@ float gramsPerLitre(QStringView fuelText)
 
 } // namespace
 
-float CalcCO2PerKm(QStringView fuelText, float consumption)
+float calculateCo2PerKm(QStringView fuelText, float consumption)
 {
     if (consumption == 0.0f || fuelText.isEmpty())
         return 0.0f;

@@ -7,6 +7,9 @@ namespace zorvik {
 namespace {
 
 constexpr double kSheetWidthCm = 21.0;
+// 95 % of an A4 sheet's 29.7 cm, not the sheet's height: the data sheet has always been laid out
+// with this slightly longer centimetre down the page, and its rows, rules and page breaks land
+// where they always did only with it.
 constexpr double kSheetHeightCm = 28.215;
 
 // To the nearest integer, an exact half to the even neighbour.

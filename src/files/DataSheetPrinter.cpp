@@ -52,7 +52,7 @@ bool printPages(ChosenPrinter& printer, const DataSheetGeometry& geometry, const
 
 } // namespace
 
-void PrintDataSheet(const QString& title, const QList<DataSheetRow>& rows, QWidget* parent)
+void printDataSheet(const QString& title, const QList<DataSheetRow>& rows, QWidget* parent)
 {
     Expected<std::unique_ptr<ChosenPrinter>> chosen = PrintDialogs::choose(parent);
     if (!chosen) {

@@ -56,7 +56,7 @@ std::optional<LoadedVehicle> readVehicleFileLines(const QStringList& lines)
         padded.append(QStringLiteral(" "));
 
     LoadedVehicle vehicle;
-    const int month = MonthFromText(padded[1]);
+    const int month = monthFromText(padded[1]);
     vehicle.registrationMonth = month >= 1 && month <= 12 ? month : -1;
     vehicle.plate = trimBlanks(padded[0]);
     vehicle.year = trimBlanks(padded[2]);
@@ -72,12 +72,12 @@ std::optional<LoadedVehicle> readVehicleFileLines(const QStringList& lines)
 
     QStringList normsWithoutBlanks;
     for (const QString& norm : emissionNormNames())
-        normsWithoutBlanks.append(RemoveBlanks(norm));
-    vehicle.emissionNorm = indexOf(normsWithoutBlanks, RemoveBlanks(padded[6]));
+        normsWithoutBlanks.append(removeBlanks(norm));
+    vehicle.emissionNorm = indexOf(normsWithoutBlanks, removeBlanks(padded[6]));
     return vehicle;
 }
 
-int MonthFromText(QStringView line)
+int monthFromText(QStringView line)
 {
     const QStringView text = line.startsWith(u'0') ? line.sliced(1) : line;
     if (text.size() < 3 && isWholeNumber(text))
@@ -89,7 +89,7 @@ int MonthFromText(QStringView line)
     return 1;
 }
 
-QString RemoveBlanks(QStringView text)
+QString removeBlanks(QStringView text)
 {
     return trimBlanks(text).remove(QLatin1Char(' '));
 }

@@ -46,10 +46,10 @@ std::optional<LoadedVehicle> readVehicleFileLines(const QStringList& lines);
 // The month number of a month line: a number of at most two characters after one leading "0"
 // has been dropped ("05", "5", "13", "-1"), else the position of the month name it equals
 // without regard to case, else 1. The line is not trimmed.
-int MonthFromText(QStringView line);
+int monthFromText(QStringView line);
 
 // The text without blanks: "Euro 4" and " Euro 4 " both give "Euro4".
-QString RemoveBlanks(QStringView text);
+QString removeBlanks(QStringView text);
 
 // The file's bytes in `encoding`. When the ANSI code page cannot hold every character, or its
 // bytes would begin like a byte-order mark, the file is written as UTF-8 with byte-order mark,

@@ -4,7 +4,7 @@
 
 namespace zorvik {
 
-QString GetProgramVersion()
+QString programVersion()
 {
     return QString::fromLatin1(build::kProgramVersion);
 }

@@ -101,7 +101,7 @@ void MainWindowToolsTest::aboutBoxShowsTheRunningProgramsVersionAtEveryOpening()
             m_about->version->setText(QStringLiteral("RelNo"));
         });
         QCOMPARE(modal, m_about);
-        QCOMPARE(version, GetProgramVersion());
+        QCOMPARE(version, programVersion());
     }
 }
 

@@ -43,7 +43,7 @@ class MainWindowUpdateTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QCOMPARE(GetProgramVersion(), QStringLiteral("4.0.0.0")); }
+    void initTestCase() { QCOMPARE(programVersion(), QStringLiteral("4.0.0.0")); }
 
     void init()
     {

@@ -30,7 +30,7 @@ private Q_SLOTS:
         QFETCH(QString, fuel);
         QFETCH(float, consumption);
         QFETCH(float, expected);
-        QCOMPARE(CalcCO2PerKm(fuel, consumption), expected);
+        QCOMPARE(calculateCo2PerKm(fuel, consumption), expected);
     }
 
     void scalesMassesStrictlyAboveTheLimits_data()

@@ -76,7 +76,7 @@ private Q_SLOTS:
         MessageRecorder messages;
         PrintDialogAnswerer dialog;
         dialog.pdfPath = m_pdf;
-        PrintDataSheet(QStringLiteral("CO2 Emissionen"), filledRows());
+        printDataSheet(QStringLiteral("CO2 Emissionen"), filledRows());
 
         QCOMPARE(dialog.shown, 1);
         QCOMPARE(messages.texts(), QStringList());
@@ -106,7 +106,7 @@ private Q_SLOTS:
             printer.setCopyCount(3);
             printer.setDocName(QStringLiteral("anders"));
         };
-        PrintDataSheet(QStringLiteral("CO2 Emissionen"), filledRows());
+        printDataSheet(QStringLiteral("CO2 Emissionen"), filledRows());
 
         const QString info = pdfInfo(m_pdf);
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Kfzdaten\\n"))),
@@ -123,7 +123,7 @@ private Q_SLOTS:
         dialog.pdfPath = m_pdf;
         dialog.configure = [heightMm](QPrinter& printer) { setSmallPage(printer, heightMm); };
         MessageRecorder messages;
-        PrintDataSheet(QStringLiteral("CO2 Emissionen"), filledRows());
+        printDataSheet(QStringLiteral("CO2 Emissionen"), filledRows());
 
         QCOMPARE(messages.texts(), QStringList());
         QCOMPARE(pageCountOf(pdfInfo(m_pdf)), 3);
@@ -148,7 +148,7 @@ private Q_SLOTS:
         dialog.pdfPath = m_pdf;
         dialog.configure = [](QPrinter& printer) { setSmallPage(printer, 2); };
         MessageRecorder messages;
-        PrintDataSheet(QStringLiteral("CO2 Emissionen"), filledRows());
+        printDataSheet(QStringLiteral("CO2 Emissionen"), filledRows());
 
         QCOMPARE(messages.texts(),
                  QStringList{QStringLiteral("Die Seite ist zu klein für das Datenblatt.")});
@@ -161,7 +161,7 @@ private Q_SLOTS:
         PrintDialogAnswerer dialog;
         dialog.pdfPath = m_dir.filePath(QStringLiteral("missing-folder/sheet.pdf"));
         MessageRecorder messages;
-        PrintDataSheet(QStringLiteral("CO2 Emissionen"), filledRows());
+        printDataSheet(QStringLiteral("CO2 Emissionen"), filledRows());
 
         QCOMPARE(messages.texts(),
                  QStringList{QStringLiteral("Das Datenblatt konnte nicht gedruckt werden.")});
@@ -174,7 +174,7 @@ private Q_SLOTS:
     {
         PrintDialogAnswerer dialog; // no PDF path: the user cancels
         MessageRecorder messages;
-        PrintDataSheet(QStringLiteral("CO2 Emissionen"), filledRows());
+        printDataSheet(QStringLiteral("CO2 Emissionen"), filledRows());
         QCOMPARE(dialog.shown, 1);
         QCOMPARE(messages.texts(), QStringList());
         QVERIFY(!QFile::exists(m_pdf));

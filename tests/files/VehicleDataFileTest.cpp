@@ -244,7 +244,7 @@ private Q_SLOTS:
         QCOMPARE(vehicle->displacement, fields.displacement);
     }
 
-    void monthFromText_data()
+    void readsTheMonth_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("month");
@@ -268,14 +268,14 @@ private Q_SLOTS:
         QTest::newRow("0 alone") << QStringLiteral("0") << 1;
     }
 
-    void monthFromText()
+    void readsTheMonth()
     {
         QFETCH(QString, line);
         QFETCH(int, month);
-        QCOMPARE(MonthFromText(line), month);
+        QCOMPARE(monthFromText(line), month);
     }
 
-    void removeBlanks_data()
+    void removesBlanks_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
@@ -286,11 +286,11 @@ private Q_SLOTS:
         QTest::newRow("nothing to remove") << QStringLiteral("Euro5") << QStringLiteral("Euro5");
     }
 
-    void removeBlanks()
+    void removesBlanks()
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(RemoveBlanks(text), expected);
+        QCOMPARE(removeBlanks(text), expected);
     }
 };
 
