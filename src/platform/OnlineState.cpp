@@ -30,14 +30,19 @@ bool OnlineState::isOnline()
 
 bool OnlineState::anyInterfaceOnline(const ifaddrs* interfaces)
 {
-    constexpr unsigned kUp = IFF_UP | IFF_RUNNING;
     for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
-        const bool hasAddress = entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET ||
-                                                    entry->ifa_addr->sa_family == AF_INET6);
-        if (hasAddress && (entry->ifa_flags & kUp) == kUp && !(entry->ifa_flags & IFF_LOOPBACK))
+        if (isConnection(*entry))
             return true;
     }
     return false;
+}
+
+bool OnlineState::isConnection(const ifaddrs& entry)
+{
+    constexpr unsigned kUp = IFF_UP | IFF_RUNNING;
+    const bool hasAddress = entry.ifa_addr && (entry.ifa_addr->sa_family == AF_INET ||
+                                               entry.ifa_addr->sa_family == AF_INET6);
+    return hasAddress && (entry.ifa_flags & kUp) == kUp && !(entry.ifa_flags & IFF_LOOPBACK);
 }
 
 void OnlineState::setOverride(std::optional<bool> online)

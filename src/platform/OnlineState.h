@@ -15,6 +15,9 @@ public:
 
     // The decision for one list of interfaces as getifaddrs gives it.
     static bool anyInterfaceOnline(const ifaddrs* interfaces);
+    // Whether one entry of that list is a connection: not the loopback, up, with a carrier and an
+    // IPv4 or IPv6 address.
+    static bool isConnection(const ifaddrs& entry);
 
     // Tests decide the answer; std::nullopt asks the system again.
     static void setOverride(std::optional<bool> online);

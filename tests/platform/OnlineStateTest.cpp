@@ -1,4 +1,5 @@
 #include "OnlineState.h"
+#include "InterfaceList.h"
 #include "TestMain.h"
 
 #include <QList>
@@ -55,16 +56,17 @@ private Q_SLOTS:
     {
         QFETCH(QList<Interface>, interfaces);
         QFETCH(bool, online);
-        std::vector<sockaddr_storage> addresses(interfaces.size());
-        std::vector<ifaddrs> list(interfaces.size());
-        for (qsizetype i = 0; i < interfaces.size(); ++i) {
-            addresses[i].ss_family = static_cast<sa_family_t>(interfaces[i].family);
-            list[i].ifa_flags = interfaces[i].flags;
-            list[i].ifa_addr =
-                interfaces[i].family == 0 ? nullptr : reinterpret_cast<sockaddr*>(&addresses[i]);
-            list[i].ifa_next = i + 1 < interfaces.size() ? &list[i + 1] : nullptr;
+        std::vector<testing::InterfaceEntry> entries;
+        for (const Interface& interface : interfaces) {
+            testing::InterfaceEntry& entry = entries.emplace_back();
+            entry.flags = interface.flags;
+            if (interface.family != 0) {
+                entry.address.emplace();
+                entry.address->ss_family = static_cast<sa_family_t>(interface.family);
+            }
         }
-        QCOMPARE(OnlineState::anyInterfaceOnline(list.empty() ? nullptr : list.data()), online);
+        const testing::InterfaceList list(std::move(entries));
+        QCOMPARE(OnlineState::anyInterfaceOnline(list.first()), online);
     }
 };
 
