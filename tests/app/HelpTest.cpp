@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "FileLocations.h"
 #include "GuiTestMain.h"
 #include "HelpWindow.h"
 #include "MainWindow.h"
@@ -57,7 +58,8 @@ private Q_SLOTS:
     void linksLeadFromPageToPageAndTheKeysBackAndForth();
     void webAddressesGoToTheBrowserOrAreShown_data();
     void webAddressesGoToTheBrowserOrAreShown();
-    void missingHelpIsTold();
+    void missingOrRefusedHelpIsTold_data();
+    void missingOrRefusedHelpIsTold();
     void pagesShowWithTheirStyleAndUmlauts_data();
     void pagesShowWithTheirStyleAndUmlauts();
     void startPageLiesBesideTheProgram();
@@ -178,20 +180,34 @@ void HelpTest::webAddressesGoToTheBrowserOrAreShown()
     }
 }
 
-void HelpTest::missingHelpIsTold()
+// Help pages that are not there, or that lie where others could have put them (the file
+// locations then give no page), are told instead of shown.
+void HelpTest::missingOrRefusedHelpIsTold_data()
 {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("message");
+    const QString missing =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/fehlt/index.html");
+    QTest::newRow("missing") << missing
+                             << QStringLiteral("Die Hilfe wurde nicht gefunden:\n") + missing;
+    QTest::newRow("refused") << QString()
+                             << QStringLiteral("Die Hilfe kann nicht geöffnet werden. ") +
+                                    refusedCompanionReason();
+}
+
+void HelpTest::missingOrRefusedHelpIsTold()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, message);
     testing::ShellRecorder shell;
     testing::MessageRecorder messages;
     MainWindow mainWindow;
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
-    const QString missing =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/fehlt/index.html");
-    mainWindow.setHelpFileForTest(missing);
+    mainWindow.setHelpFileForTest(page);
     QTest::keyClick(&mainWindow, Qt::Key_F1);
-    QCOMPARE(messages.requests.size(), 1);
+    QCOMPARE(messages.texts(), QStringList{message});
     QCOMPARE(messages.requests[0].icon, MessageIcon::Error);
-    QVERIFY(messages.requests[0].text.endsWith(missing));
     QVERIFY(!helpText(mainWindow));
     QVERIFY(shell.openedUrls.isEmpty());
 }
