@@ -238,30 +238,6 @@ void VehicleTaxTest::explanations_data()
                           "ccm, 2,00 € je g/km CO2 über 95 g/km\n"
                           "Hubraum 0 ccm = 0,00 €") +
                payable(0);
-    const QString electricRates = QStringLiteral(
-        "Elektro, je angefangene 200 kg: 11,25 € bis 2000 kg, 12,02 € bis 3000 kg, 12,78 € "
-        "darüber; halbiert\n");
-    QTest::newRow("Elektro slices")
-        << electric("3500")
-        << electricRates +
-               QStringLiteral("Je angefangene 200 kg: 10 × 11,25 € + 5 × 12,02 € + 3 × 12,78 € = "
-                              "210,94 €, halbiert und auf volle Euro abgerundet = 105,00 €\n"
-                              "Steuerbefreiung bis zum Tag vor dem zehnten Jahrestag der "
-                              "Erstzulassung im Januar 2032") +
-               payable(105);
-    QTest::newRow("Elektro weight 0")
-        << electric("0")
-        << electricRates +
-               QStringLiteral("Gesamtgewicht 0 kg = 0,00 €\n"
-                              "Steuerbefreiung bis zum Tag vor dem zehnten Jahrestag "
-                              "der Erstzulassung im Januar 2032") +
-               payable(0);
-    QTest::newRow("Elektro without weight, first registered 2027")
-        << car(Elektro, kEuro6, 3, "2027", "0", "0", "")
-        << electricRates +
-               QStringLiteral("Gesamtgewicht 0 kg = 0,00 €\n"
-                              "Steuerbefreiung bis zum 31. Dezember 2035") +
-               payable(0);
 }
 
 void VehicleTaxTest::explanations()

@@ -70,6 +70,10 @@ void WeightTaxTest::slicesExplained_data()
                QStringLiteral("Je angefangene 200 kg: 10 × 11,25 € + 5 × 12,02 € + 3 × 12,78 € = "
                               "210,94 €, halbiert und auf volle Euro abgerundet = 105,00 €") +
                exemptionEnd + payable(105);
+    QTest::newRow("Elektro weight 0")
+        << electric("0")
+        << electricRates + QStringLiteral("Gesamtgewicht 0 kg = 0,00 €") + exemptionEnd +
+               payable(0);
     QTest::newRow("Elektro without weight, first registered 2027")
         << car(Elektro, kEuro6, 3, "2027", "0", "0", "")
         << electricRates +
