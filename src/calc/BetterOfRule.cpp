@@ -33,8 +33,10 @@ QString whichApplies(const RuleAmount& byDisplacement, const RuleAmount& byCo2,
 
 bool inBetterOfMonths(int month, int year)
 {
-    const int months = year * 12 + month;
-    return months >= kFirstYear * 12 + kFirstMonth && months <= kLastYear * 12 + kLastMonth;
+    // Compared as pairs: a year near the integer's limit must not overflow a count of months.
+    const std::pair registration{year, month};
+    return registration >= std::pair{kFirstYear, kFirstMonth} &&
+           registration <= std::pair{kLastYear, kLastMonth};
 }
 
 ExplainedAmount betterOfTax(const QString& carName, int month, const RuleAmount& byDisplacement,

@@ -52,6 +52,9 @@ void VehicleTaxTest::amounts_data()
                                         << "247,04";
     QTest::newRow("Benzin Euro 1 1990") << car(Benzin, kEuro1, 1, "1990", "1300", "999") << "196,-"
                                         << "196,69";
+    // A count of months from this year would overflow.
+    QTest::newRow("largest year") << car(Benzin, kEuro6, 12, "2147483647", "1400", "150") << "149,-"
+                                  << "149,50";
     QTest::newRow("Autogas July 2009") << car(Autogas, kEuro4, 7, "2009", "1400", "150") << "88,-"
                                        << "88,00";
     QTest::newRow("Benzin 2012 threshold 110")
