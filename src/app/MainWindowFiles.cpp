@@ -111,8 +111,11 @@ void MainWindow::openVehicle()
 
 void MainWindow::printDataSheet()
 {
-    zorvik::printDataSheet(QStringLiteral("CO2 Emissionen"),
-                           dataSheetRows(vehicleFieldsOf(*this), vehicleResultsOf(*this)), this);
+    const Expected<void> printed = zorvik::printDataSheet(
+        QStringLiteral("CO2 Emissionen"),
+        dataSheetRows(vehicleFieldsOf(*this), vehicleResultsOf(*this)), this);
+    if (!printed)
+        showUserError(printed.error());
 }
 
 } // namespace zorvik

@@ -6,15 +6,16 @@
 
 namespace zorvik {
 
-// The box a UserError shows in: the application's error box (error symbol, the program's title
-// as caption), or for the few failures that have a box of their own, a warning or a plain box.
-enum class ErrorBox { Error, Warning, Plain };
+// The box a UserError shows in: the application's error box (error symbol, the program's title as
+// caption), or for the failures that have a box of their own, an error box captioned "Fehler", a
+// warning or a plain box.
+enum class ErrorBox { Application, Error, Warning, Plain };
 
 // A failure that ends what the user asked for, with a German text ready to show. It travels as a
 // value (see Expected.h) to the handler of the event, which shows it with showUserError().
 class UserError {
 public:
-    explicit UserError(QString text, ErrorBox box = ErrorBox::Error)
+    explicit UserError(QString text, ErrorBox box = ErrorBox::Application)
         : m_text(std::move(text))
         , m_box(box)
     {}

@@ -2,8 +2,6 @@
 
 #include "Clock.h"
 #include "DataSheetPainter.h"
-#include "ErrorHandlingApplication.h"
-#include "MessageDialogs.h"
 #include "PrintDialogs.h"
 
 #include <QPainter>
@@ -52,25 +50,24 @@ bool printPages(ChosenPrinter& printer, const DataSheetGeometry& geometry, const
 
 } // namespace
 
-void printDataSheet(const QString& title, const QList<DataSheetRow>& rows, QWidget* parent)
+Expected<void> printDataSheet(const QString& title, const QList<DataSheetRow>& rows,
+                              QWidget* parent)
 {
     Expected<std::unique_ptr<ChosenPrinter>> chosen = PrintDialogs::choose(parent);
-    if (!chosen) {
-        showUserError(chosen.error());
-        return;
-    }
+    if (!chosen)
+        return chosen.error();
     const std::unique_ptr<ChosenPrinter> printer = std::move(chosen).value();
     if (!printer)
-        return;
+        return {};
     printer->setUpJob(QStringLiteral("Kfzdaten"));
 
     const DataSheetGeometry geometry = dataSheetGeometry(printablePage(*printer));
-    if (geometry.rowsPerPage <= 0) {
-        MessageDialogs::showError(QStringLiteral("Die Seite ist zu klein für das Datenblatt."));
-        return;
-    }
+    if (geometry.rowsPerPage <= 0)
+        return UserError(QStringLiteral("Die Seite ist zu klein für das Datenblatt."),
+                         ErrorBox::Error);
     if (!printPages(*printer, geometry, title, rows))
-        showUserError(UserError(QStringLiteral("Das Datenblatt konnte nicht gedruckt werden.")));
+        return UserError(QStringLiteral("Das Datenblatt konnte nicht gedruckt werden."));
+    return {};
 }
 
 } // namespace zorvik

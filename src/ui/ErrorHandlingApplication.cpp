@@ -25,13 +25,16 @@ bool ErrorHandlingApplication::notify(QObject* receiver, QEvent* event)
 void showUserError(const UserError& error)
 {
     switch (error.box()) {
+    case ErrorBox::Error:
+        MessageDialogs::showError(error.text());
+        return;
     case ErrorBox::Warning:
         MessageDialogs::showWarning(error.text());
         return;
     case ErrorBox::Plain:
         MessageDialogs::showPlain(error.text());
         return;
-    case ErrorBox::Error:
+    case ErrorBox::Application:
         break;
     }
     MessageDialogs::show(

@@ -67,15 +67,16 @@ DownloadReport downloadReport(FileTransfer::Result result, bool stopRequested, q
     switch (result) {
     case FileTransfer::Result::Complete: {
         const DownloadStatistics statistics = downloadStatistics(size, elapsedMilliseconds, locale);
-        return {{texts::kDownloadFinished, statistics.timeLine, statistics.speedLine},
-                std::nullopt};
+        return {{texts::kDownloadFinished, statistics.timeLine, statistics.speedLine}, {}};
     }
     case FileTransfer::Result::Stopped:
-        return {{texts::kDownloadStopped}, texts::kStoppedByUser};
+        return {{texts::kDownloadStopped}, UserError(texts::kStoppedByUser, ErrorBox::Error)};
     case FileTransfer::Result::Failed:
         break;
     }
-    return {{}, stopRequested ? texts::kStoppedByUser : texts::kDownloadFailed};
+    return {
+        {},
+        UserError(stopRequested ? texts::kStoppedByUser : texts::kDownloadFailed, ErrorBox::Error)};
 }
 
 } // namespace zorvik::update

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "Expected.h"
 #include "UpdateServices.h"
 
 #include <QLocale>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 namespace zorvik::update {
 
@@ -30,12 +29,12 @@ DownloadStatistics downloadStatistics(qint64 size, qint64 elapsedMilliseconds,
                                       const QLocale& locale = QLocale());
 
 // What the update dialog tells the user once a download has ended: lines for its information box
-// and, for a download that did not complete, the error it shows before it closes. A complete
+// and, for a download that did not complete, the UserError it shows before it closes. A complete
 // download closes with its statistics; a failed one counts as stopped by the user where the user
 // asked for a stop.
 struct DownloadReport {
     QStringList infoLines;
-    std::optional<QString> failureText;
+    Expected<void> completion;
 };
 DownloadReport downloadReport(FileTransfer::Result result, bool stopRequested, qint64 size,
                               qint64 elapsedMilliseconds, const QLocale& locale = QLocale());

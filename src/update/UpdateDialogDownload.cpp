@@ -40,9 +40,9 @@ void UpdateDialog::downloadInto(const QString& folder)
     }
     for (const QString& line : report->infoLines)
         addInfoLine(line);
-    if (report->failureText) {
+    if (!report->completion) {
         setBusyCursor(false);
-        MessageDialogs::showError(*report->failureText);
+        showUserError(report->completion.error());
         QDialog::reject();
         return;
     }

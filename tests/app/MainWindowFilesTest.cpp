@@ -276,6 +276,20 @@ private Q_SLOTS:
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" in:\n") + text));
     }
 
+    // What printing fails with reaches the user from the print command.
+    void showsWhyPrintingFailed()
+    {
+        PrintDialogAnswerer dialog;
+        dialog.pdfPath = m_files.dir->filePath(QStringLiteral("missing-folder/sheet.pdf"));
+        MessageRecorder messages;
+        m_files.window->findChild<QAction*>(QStringLiteral("Drucken2"))->trigger();
+
+        QCOMPARE(messages.texts(),
+                 QStringList{QStringLiteral("Das Datenblatt konnte nicht gedruckt werden.")});
+        QCOMPARE(messages.requests.value(0).icon, MessageIcon::Error);
+        QCOMPARE(messages.requests.value(0).caption, programTitle());
+    }
+
 private:
     VehicleFileFixture m_files;
 };

@@ -16,6 +16,8 @@
 using namespace zorvik;
 using namespace zorvik::testing;
 
+Q_DECLARE_METATYPE(ErrorBox)
+
 namespace {
 
 QList<DataSheetRow> filledRows()
@@ -76,7 +78,7 @@ private Q_SLOTS:
         MessageRecorder messages;
         PrintDialogAnswerer dialog;
         dialog.pdfPath = m_pdf;
-        printDataSheet(QStringLiteral("CO2 Emissionen"), filledRows());
+        QVERIFY(printDataSheet(QStringLiteral("CO2 Emissionen"), filledRows()));
 
         QCOMPARE(dialog.shown, 1);
         QCOMPARE(messages.texts(), QStringList());
@@ -106,7 +108,7 @@ private Q_SLOTS:
             printer.setCopyCount(3);
             printer.setDocName(QStringLiteral("anders"));
         };
-        printDataSheet(QStringLiteral("CO2 Emissionen"), filledRows());
+        QVERIFY(printDataSheet(QStringLiteral("CO2 Emissionen"), filledRows()));
 
         const QString info = pdfInfo(m_pdf);
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Kfzdaten\\n"))),
@@ -123,7 +125,7 @@ private Q_SLOTS:
         dialog.pdfPath = m_pdf;
         dialog.configure = [heightMm](QPrinter& printer) { setSmallPage(printer, heightMm); };
         MessageRecorder messages;
-        printDataSheet(QStringLiteral("CO2 Emissionen"), filledRows());
+        QVERIFY(printDataSheet(QStringLiteral("CO2 Emissionen"), filledRows()));
 
         QCOMPARE(messages.texts(), QStringList());
         QCOMPARE(pageCountOf(pdfInfo(m_pdf)), 3);
@@ -142,31 +144,37 @@ private Q_SLOTS:
         QVERIFY(!pages.value(1).contains(QStringLiteral("Kennzeichen:")));
     }
 
-    void refusesAPageWithoutRoomForARow()
+    void failures_data()
     {
-        PrintDialogAnswerer dialog;
-        dialog.pdfPath = m_pdf;
-        dialog.configure = [](QPrinter& printer) { setSmallPage(printer, 2); };
-        MessageRecorder messages;
-        printDataSheet(QStringLiteral("CO2 Emissionen"), filledRows());
-
-        QCOMPARE(messages.texts(),
-                 QStringList{QStringLiteral("Die Seite ist zu klein für das Datenblatt.")});
-        QCOMPARE(messages.requests.value(0).caption, QStringLiteral("Fehler"));
-        QVERIFY(!QFile::exists(m_pdf));
+        QTest::addColumn<bool>("smallPage");
+        QTest::addColumn<QString>("pdfName");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<ErrorBox>("box");
+        QTest::newRow("a page without room for a row")
+            << true << QStringLiteral("sheet.pdf")
+            << QStringLiteral("Die Seite ist zu klein für das Datenblatt.") << ErrorBox::Error;
+        QTest::newRow("a printer that fails")
+            << false << QStringLiteral("missing-folder/sheet.pdf")
+            << QStringLiteral("Das Datenblatt konnte nicht gedruckt werden.")
+            << ErrorBox::Application;
     }
 
-    void reportsAPrinterFailure()
+    void failures()
     {
+        QFETCH(bool, smallPage);
+        QFETCH(QString, pdfName);
+        QFETCH(QString, failure);
+        QFETCH(ErrorBox, box);
         PrintDialogAnswerer dialog;
-        dialog.pdfPath = m_dir.filePath(QStringLiteral("missing-folder/sheet.pdf"));
-        MessageRecorder messages;
-        printDataSheet(QStringLiteral("CO2 Emissionen"), filledRows());
+        dialog.pdfPath = m_dir.filePath(pdfName);
+        if (smallPage)
+            dialog.configure = [](QPrinter& printer) { setSmallPage(printer, 2); };
+        const Expected<void> printed =
+            printDataSheet(QStringLiteral("CO2 Emissionen"), filledRows());
 
-        QCOMPARE(messages.texts(),
-                 QStringList{QStringLiteral("Das Datenblatt konnte nicht gedruckt werden.")});
-        QCOMPARE(messages.requests.value(0).icon, MessageIcon::Error);
-        QCOMPARE(messages.requests.value(0).caption, programTitle());
+        QVERIFY(!printed);
+        QCOMPARE(printed.error().text(), failure);
+        QCOMPARE(printed.error().box(), box);
         QVERIFY(!QFile::exists(dialog.pdfPath));
     }
 
@@ -174,7 +182,7 @@ private Q_SLOTS:
     {
         PrintDialogAnswerer dialog; // no PDF path: the user cancels
         MessageRecorder messages;
-        printDataSheet(QStringLiteral("CO2 Emissionen"), filledRows());
+        QVERIFY(printDataSheet(QStringLiteral("CO2 Emissionen"), filledRows()));
         QCOMPARE(dialog.shown, 1);
         QCOMPARE(messages.texts(), QStringList());
         QVERIFY(!QFile::exists(m_pdf));

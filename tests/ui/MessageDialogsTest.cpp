@@ -126,7 +126,9 @@ private Q_SLOTS:
         QTest::addColumn<ErrorBox>("box");
         QTest::addColumn<MessageIcon>("icon");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("error box") << ErrorBox::Error << MessageIcon::Error << programTitle();
+        QTest::newRow("application's error box")
+            << ErrorBox::Application << MessageIcon::Error << programTitle();
+        QTest::newRow("error") << ErrorBox::Error << MessageIcon::Error << QStringLiteral("Fehler");
         QTest::newRow("warning") << ErrorBox::Warning << MessageIcon::Warning
                                  << QStringLiteral("Warnung");
         QTest::newRow("plain") << ErrorBox::Plain << MessageIcon::None << programTitle();

@@ -130,8 +130,11 @@ private Q_SLOTS:
         QFETCH(QString, failure);
         const DownloadReport report = downloadReport(result, stopRequested, 5242880, 90000);
         QCOMPARE(report.infoLines, lines);
-        QCOMPARE(report.failureText.value_or(QString()), failure);
-        QCOMPARE(report.failureText.has_value(), !failure.isEmpty());
+        QCOMPARE(report.completion.hasValue(), failure.isEmpty());
+        if (!report.completion) {
+            QCOMPARE(report.completion.error().text(), failure);
+            QCOMPARE(report.completion.error().box(), zorvik::ErrorBox::Error);
+        }
     }
 
     void setupProgram_data()
