@@ -183,7 +183,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(services.error().text()));
         return 1;
     }
-    zorvik::UpdateDialog dialog(std::move(services).value());
+    zorvik::update::UpdateDialog dialog(std::move(services).value());
     dialog.show();
     while (!dialog.windowHandle() || !dialog.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -19,15 +19,19 @@ namespace zorvik {
 
 class AboutBox;
 class EmissionSummaryWindow;
+namespace convert {
 class UnitConverterWindow;
+}
+namespace update {
 class UpdateDialog;
+}
 
 // The windows that the main window opens.
 struct CompanionWindows {
     CompanionWindow<AboutBox> about;
-    CompanionWindow<UnitConverterWindow> converter;
+    CompanionWindow<convert::UnitConverterWindow> converter;
     CompanionWindow<EmissionSummaryWindow> summary;
-    CompanionWindow<UpdateDialog> update;
+    CompanionWindow<update::UpdateDialog> update;
 };
 
 // The main window: one vehicle's fields, the calculations' buttons and the menu that leads to

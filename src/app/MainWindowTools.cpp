@@ -18,7 +18,7 @@ void MainWindow::connectToolHandlers()
 
 void MainWindow::openUnitConverter()
 {
-    if (UnitConverterWindow* converter = m_windows.converter.get())
+    if (convert::UnitConverterWindow* converter = m_windows.converter.get())
         converter->exec();
 }
 

@@ -50,7 +50,7 @@ void MainWindow::checkForUpdateNotice()
 
 void MainWindow::openUpdateDialog()
 {
-    UpdateDialog* dialog = m_windows.update.get();
+    update::UpdateDialog* dialog = m_windows.update.get();
     if (!dialog)
         return;
     dialog->localVersion = programVersion();

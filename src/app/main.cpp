@@ -26,7 +26,7 @@ template <typename Window> zorvik::CompanionWindow<Window> madeOnFirstUse(QWidge
 
 // Its services come from the update module, loaded now; without them there is no dialog, and the
 // user is told why.
-zorvik::UpdateDialog* makeUpdateDialog(zorvik::MainWindow* owner)
+zorvik::update::UpdateDialog* makeUpdateDialog(zorvik::MainWindow* owner)
 {
     zorvik::Expected<std::shared_ptr<zorvik::update::UpdateServices>> services =
         zorvik::update::loadUpdateServices(owner->updateModuleFile);
@@ -34,10 +34,10 @@ zorvik::UpdateDialog* makeUpdateDialog(zorvik::MainWindow* owner)
         zorvik::showUserError(services.error());
         return nullptr;
     }
-    auto* update = new zorvik::UpdateDialog(std::move(services).value(), owner);
+    auto* update = new zorvik::update::UpdateDialog(std::move(services).value(), owner);
     // A started setup replaces the program: it ends at once, without the main window's close
     // handler (QCoreApplication::quit would close the windows first).
-    QObject::connect(update, &zorvik::UpdateDialog::setupStarted, qApp,
+    QObject::connect(update, &zorvik::update::UpdateDialog::setupStarted, qApp,
                      [] { QCoreApplication::exit(0); });
     return update;
 }
@@ -56,9 +56,9 @@ int main(int argc, char** argv)
     // The other windows are made on first use and reused until the program ends.
     zorvik::MainWindow mainWindow;
     mainWindow.attachWindows({madeOnFirstUse<zorvik::AboutBox>(&mainWindow),
-                              madeOnFirstUse<zorvik::UnitConverterWindow>(&mainWindow),
+                              madeOnFirstUse<zorvik::convert::UnitConverterWindow>(&mainWindow),
                               madeOnFirstUse<zorvik::EmissionSummaryWindow>(&mainWindow),
-                              zorvik::CompanionWindow<zorvik::UpdateDialog>(
+                              zorvik::CompanionWindow<zorvik::update::UpdateDialog>(
                                   [&mainWindow] { return makeUpdateDialog(&mainWindow); })});
     zorvik::PrintModuleDialog printDialog([&mainWindow] { return mainWindow.printModuleFile; });
     zorvik::PrintDialogs::setHandler(&printDialog);

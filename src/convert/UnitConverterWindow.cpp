@@ -12,9 +12,7 @@
 #include <algorithm>
 #include <tuple>
 
-namespace zorvik {
-
-using convert::Field;
+namespace zorvik::convert {
 
 namespace {
 
@@ -191,7 +189,7 @@ QLineEdit* UnitConverterWindow::edit(Field field) const
 void UnitConverterWindow::convertField(Field source, Field target)
 {
     const std::optional<QString> result =
-        convert::applyConversion(convert::conversionBetween(source, target), edit(source)->text());
+        applyConversion(conversionBetween(source, target), edit(source)->text());
     if (result)
         edit(target)->setText(*result);
     else
@@ -200,8 +198,8 @@ void UnitConverterWindow::convertField(Field source, Field target)
 
 void UnitConverterWindow::resetFields()
 {
-    for (Field field : convert::kFields)
-        edit(field)->setText(convert::resetText(field));
+    for (Field field : kFields)
+        edit(field)->setText(resetText(field));
 }
 
 void UnitConverterWindow::showEvent(QShowEvent* event)
@@ -229,4 +227,4 @@ bool UnitConverterWindow::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-} // namespace zorvik
+} // namespace zorvik::convert

@@ -7,7 +7,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace zorvik {
+namespace zorvik::convert {
 
 // The unit converter: five rows of two fields with an arrow button for each direction. It starts
 // afresh at every showing and exchanges nothing with the rest of the program.
@@ -50,9 +50,9 @@ protected:
 private:
     void createControls();
     void connectHandlers();
-    QLineEdit* edit(convert::Field field) const;
+    QLineEdit* edit(Field field) const;
     // Writes the converted source text into the target, or tells the user it cannot.
-    void convertField(convert::Field source, convert::Field target);
+    void convertField(Field source, Field target);
 };
 
-} // namespace zorvik
+} // namespace zorvik::convert

@@ -30,9 +30,9 @@
 #include <cmath>
 #include <utility>
 
-namespace zorvik {
+namespace zorvik::update {
 
-using namespace update::texts;
+using namespace texts;
 
 namespace {
 
@@ -59,7 +59,7 @@ QToolButton* makeFlatButton(QWidget* parent, const char* name, QRect geometry,
 
 } // namespace
 
-UpdateDialog::UpdateDialog(std::shared_ptr<update::UpdateServices> services, QWidget* parent,
+UpdateDialog::UpdateDialog(std::shared_ptr<UpdateServices> services, QWidget* parent,
                            const QString& serverHost)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , setupSigningKey(TrustCheck::builtInPublicKey())
@@ -150,7 +150,7 @@ void UpdateDialog::applyTexts()
 {
     addInfoLine(OnlineState::isOnline() ? QStringLiteral("Online")
                                         : QStringLiteral("!******  Offline *****!"));
-    websiteLink->setText(update::websiteHost());
+    websiteLink->setText(websiteHost());
     checkButton->setText(kCheckCaption);
     cancelButton->setText(kCloseCaption);
 }
@@ -178,7 +178,7 @@ QString UpdateDialog::postUpdateRequest()
         return {};
     }
     const QString body =
-        update::fullUpdateRequestBody(programFileName.toLower(), userName, ipAddress, date);
+        fullUpdateRequestBody(programFileName.toLower(), userName, ipAddress, date);
     const QString answer = m_services->postUpdateRequest(body);
     if (answer.isEmpty())
         setBusyCursor(false);
@@ -192,16 +192,16 @@ qint64 UpdateDialog::remoteFileSize(const QString& address)
     return std::max<qint64>(0, m_services->fileSize(address));
 }
 
-update::UpdateOffer UpdateDialog::checkForUpdate()
+UpdateOffer UpdateDialog::checkForUpdate()
 {
     const QString answerText = postUpdateRequest();
     setBusyCursor(false);
-    const Expected<update::UpdateAnswerEvaluation> evaluation = update::evaluateUpdateAnswer(
-        answerText, localVersion, m_serverHost,
-        [this](const QString& address) { return remoteFileSize(address); });
+    const Expected<UpdateAnswerEvaluation> evaluation =
+        evaluateUpdateAnswer(answerText, localVersion, m_serverHost,
+                             [this](const QString& address) { return remoteFileSize(address); });
     if (!evaluation) {
         showUserError(evaluation.error());
-        return update::UpdateOffer::None;
+        return UpdateOffer::None;
     }
     setupFileName = evaluation->setupFileName;
     downloadUrl = evaluation->downloadAddress;
@@ -219,13 +219,13 @@ void UpdateDialog::offerUpdate()
     addInfoLine(kSearching);
     setBusyCursor(true);
     switch (checkForUpdate()) {
-    case update::UpdateOffer::None:
+    case UpdateOffer::None:
         return;
-    case update::UpdateOffer::Download:
+    case UpdateOffer::Download:
         if (MessageDialogs::confirm(kDownloadQuestion))
             downloadSetup();
         return;
-    case update::UpdateOffer::DownloadAnyway:
+    case UpdateOffer::DownloadAnyway:
         break;
     }
     QPoint place(0, frameGeometry().top() + 150);
@@ -250,7 +250,7 @@ void UpdateDialog::reject()
 
 void UpdateDialog::openWebsite()
 {
-    Shell::openUrl(update::websiteAddress());
+    Shell::openUrl(websiteAddress());
 }
 
 void UpdateDialog::addInfoLine(const QString& line)
@@ -269,4 +269,4 @@ void UpdateDialog::setBusyCursor(bool busy)
         QApplication::restoreOverrideCursor();
 }
 
-} // namespace zorvik
+} // namespace zorvik::update

@@ -15,13 +15,13 @@ class QPlainTextEdit;
 class QToolButton;
 
 namespace zorvik {
-
 class GradientFill;
 class LinkLabel;
+} // namespace zorvik
 
-namespace update {
+namespace zorvik::update {
+
 class SetupDownload;
-}
 
 // The update dialog: asks the update server at `serverHost` (the build's, unless a test names
 // another) for a newer release, downloads its setup with a progress bar and a Stop button into the
@@ -34,9 +34,8 @@ class UpdateDialog : public QDialog {
 
 public:
     // `services` reach the server at `serverHost`; the dialog shares them with whoever made them.
-    explicit UpdateDialog(std::shared_ptr<update::UpdateServices> services,
-                          QWidget* parent = nullptr,
-                          const QString& serverHost = update::updateServerHost());
+    explicit UpdateDialog(std::shared_ptr<UpdateServices> services, QWidget* parent = nullptr,
+                          const QString& serverHost = updateServerHost());
     ~UpdateDialog() override;
 
     QLabel* heading = nullptr;
@@ -67,10 +66,9 @@ public:
     QString postUpdateRequest();
     qint64 remoteFileSize(const QString& address);
     // Asks the server and fills the information box; gives the question to ask next.
-    update::UpdateOffer checkForUpdate();
+    UpdateOffer checkForUpdate();
     void downloadSetup();
-    Expected<update::DownloadReport> downloadFile(const QString& address,
-                                                  const QString& targetPath);
+    Expected<DownloadReport> downloadFile(const QString& address, const QString& targetPath);
     bool runSetup(const QString& path);
 
     // The check button: asks the server and offers what it has.
@@ -98,9 +96,9 @@ private:
     void setBusyCursor(bool busy);
 
     QString m_serverHost;
-    std::shared_ptr<update::UpdateServices> m_services;
-    update::SetupDownload* m_download = nullptr; // the download that Stop ends, while one runs
+    std::shared_ptr<UpdateServices> m_services;
+    SetupDownload* m_download = nullptr; // the download that Stop ends, while one runs
     bool m_busyCursor = false;
 };
 
-} // namespace zorvik
+} // namespace zorvik::update

@@ -12,9 +12,9 @@
 #include <QDir>
 #include <QToolButton>
 
-namespace zorvik {
+namespace zorvik::update {
 
-using namespace update::texts;
+using namespace texts;
 
 void UpdateDialog::downloadSetup()
 {
@@ -33,7 +33,7 @@ void UpdateDialog::downloadSetup()
 void UpdateDialog::downloadInto(const QString& folder)
 {
     const QString targetPath = QDir(folder).filePath(setupFileName);
-    const Expected<update::DownloadReport> report = downloadFile(downloadUrl, targetPath);
+    const Expected<DownloadReport> report = downloadFile(downloadUrl, targetPath);
     if (!report) {
         showUserError(report.error());
         return;
@@ -52,31 +52,30 @@ void UpdateDialog::downloadInto(const QString& folder)
         addInfoLine(kKeptFile + QDir::toNativeSeparators(targetPath));
 }
 
-Expected<update::DownloadReport> UpdateDialog::downloadFile(const QString& address,
-                                                            const QString& targetPath)
+Expected<DownloadReport> UpdateDialog::downloadFile(const QString& address,
+                                                    const QString& targetPath)
 {
     downloading = true;
     cancelButton->setText(kStopCaption);
     abortRequested = false;
-    update::SetupDownload download(*m_services, address, targetPath, programTitle());
+    SetupDownload download(*m_services, address, targetPath, programTitle());
     download.onProgress = [this](int percent) { setProgress(percent); };
     m_download = &download;
-    const Expected<update::SetupDownload::Result> result = download.run();
+    const Expected<SetupDownload::Result> result = download.run();
     m_download = nullptr;
     downloading = false;
     cancelButton->setText(kCloseCaption);
     if (!result)
         return result.error();
-    return update::downloadReport(*result, abortRequested, download.size(),
-                                  download.elapsedMilliseconds());
+    return downloadReport(*result, abortRequested, download.size(), download.elapsedMilliseconds());
 }
 
 bool UpdateDialog::runSetup(const QString& path)
 {
-    const update::SetupLaunch launch = update::launchSetup(path, setupSigningKey, *m_services);
-    if (launch == update::SetupLaunch::SignatureNotConfirmed)
+    const SetupLaunch launch = launchSetup(path, setupSigningKey, *m_services);
+    if (launch == SetupLaunch::SignatureNotConfirmed)
         addInfoLine(kSignatureNotConfirmed);
-    return launch == update::SetupLaunch::Started;
+    return launch == SetupLaunch::Started;
 }
 
-} // namespace zorvik
+} // namespace zorvik::update

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 using namespace zorvik;
+using zorvik::convert::UnitConverterWindow;
 
 namespace {
 

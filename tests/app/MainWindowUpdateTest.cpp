@@ -21,6 +21,7 @@
 #include <memory>
 
 using namespace zorvik;
+using zorvik::update::UpdateDialog;
 using namespace zorvik::testing;
 
 namespace {

@@ -15,6 +15,8 @@
 #include <memory>
 
 using namespace zorvik;
+using zorvik::convert::UnitConverterWindow;
+using zorvik::update::UpdateDialog;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using zorvik::UnitConverterWindow;
+using zorvik::convert::UnitConverterWindow;
 using zorvik::testing::MessageRecorder;
 
 class UnitConverterWindowTest : public QObject {

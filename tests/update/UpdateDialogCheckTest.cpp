@@ -14,6 +14,7 @@
 #include <QtTest>
 
 using namespace zorvik;
+using zorvik::update::UpdateDialog;
 using namespace zorvik::testing;
 
 // Showing the update dialog and asking the update server.

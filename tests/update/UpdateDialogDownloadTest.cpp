@@ -9,6 +9,7 @@
 #include <QtTest>
 
 using namespace zorvik;
+using zorvik::update::UpdateDialog;
 using namespace zorvik::testing;
 
 namespace {

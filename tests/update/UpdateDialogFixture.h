@@ -53,7 +53,7 @@ public:
         QVERIFY(server);
         server->clear();
         OnlineState::setOverride(true);
-        dialog = std::make_unique<UpdateDialog>(
+        dialog = std::make_unique<update::UpdateDialog>(
             std::make_unique<update::NetworkUpdateServices>(server->host()), nullptr,
             server->host());
         dialog->localVersion = QStringLiteral("4.0.0.0");
@@ -85,7 +85,7 @@ public:
     }
 
     std::unique_ptr<TestHttpServer> server;
-    std::unique_ptr<UpdateDialog> dialog;
+    std::unique_ptr<update::UpdateDialog> dialog;
 };
 
 // Where the dialog puts a download of that name.

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 using namespace zorvik;
+using zorvik::update::UpdateDialog;
 using namespace zorvik::testing;
 
 namespace {
