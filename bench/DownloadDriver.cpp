@@ -223,7 +223,7 @@ int main(int argc, char** argv)
     const Clock::time_point start = Clock::now();
     const auto report =
         dialog.downloadFile(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
-    const bool complete = report && !report->failureText;
+    const bool complete = report && report->completion.hasValue();
     const Clock::time_point end = Clock::now();
     const double cpu = cpuMilliseconds() - cpuBefore;
     probe.endDownload(end);
