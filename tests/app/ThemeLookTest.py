@@ -21,7 +21,7 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
-from VirtualDesktop import start_with_fd  # noqa: E402
+from VirtualDesktop import start_screen_and_bus  # noqa: E402
 
 PICTURES = ("mainwindow", "menu", "converter", "summary", "about", "update")
 
@@ -101,18 +101,7 @@ class Screen:
         })
 
     def start(self):
-        # -noreset: a server that resets when its last client leaves refuses connections meanwhile,
-        # and here one program after the other is its only client.
-        xvfb, display = start_with_fd(
-            ["Xvfb", "-displayfd", "{fd}", "-noreset", "-screen", "0", "1024x768x24", "-nolisten",
-             "tcp"], stderr=subprocess.DEVNULL)
-        self.processes.append(xvfb)
-        os.environ["DISPLAY"] = ":" + display
-        bus, address = start_with_fd(
-            ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"],
-            stderr=subprocess.DEVNULL)
-        self.processes.append(bus)
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        start_screen_and_bus(self.processes)
 
     def stop(self):
         for process in reversed(self.processes):

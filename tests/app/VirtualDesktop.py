@@ -22,6 +22,24 @@ def start_with_fd(command, **options):
     return process, answer
 
 
+def start_screen_and_bus(processes):
+    """Starts an X screen and a D-Bus session bus of the test's own and points the environment at
+    them; their processes join `processes`."""
+    # -noreset: a server that resets when its last client leaves (a bus launcher, which only
+    # leaves its address, or one program after another) refuses connections meanwhile.
+    xvfb, display = start_with_fd(
+        ["Xvfb", "-displayfd", "{fd}", "-noreset", "-screen", "0", "1024x768x24",
+         "-nolisten", "tcp"],
+        stderr=subprocess.DEVNULL)
+    processes.append(xvfb)
+    os.environ["DISPLAY"] = ":" + display
+    bus, address = start_with_fd(
+        ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"],
+        stderr=subprocess.DEVNULL)
+    processes.append(bus)
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+
+
 class Desktop:
     """The virtual screen, the buses and the program, all started and ended by the test."""
 
@@ -59,19 +77,7 @@ class Desktop:
         })
 
     def start(self):
-        # -noreset: a server that resets when its last client leaves (the bus launcher, which
-        # only leaves its address) refuses connections meanwhile, the program's included.
-        xvfb, display = start_with_fd(
-            ["Xvfb", "-displayfd", "{fd}", "-noreset", "-screen", "0", "1024x768x24",
-             "-nolisten", "tcp"],
-            stderr=subprocess.DEVNULL)
-        self.processes.append(xvfb)
-        os.environ["DISPLAY"] = ":" + display
-        bus, address = start_with_fd(
-            ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"],
-            stderr=subprocess.DEVNULL)
-        self.processes.append(bus)
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        start_screen_and_bus(self.processes)
         for launcher in ("/usr/libexec/at-spi-bus-launcher",
                          "/usr/lib/at-spi2-core/at-spi-bus-launcher"):
             if os.access(launcher, os.X_OK):
