@@ -2,6 +2,7 @@
 
 #include "FileLocations.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace zorvik {
@@ -18,6 +19,11 @@ UserError refusedModule(const QString& feature)
 {
     return UserError(
         QStringLiteral("%1 kann nicht geladen werden. %2").arg(feature, refusedCompanionReason()));
+}
+
+void keepModuleEntry(QObject* entry)
+{
+    entry->setParent(QCoreApplication::instance());
 }
 
 } // namespace zorvik
