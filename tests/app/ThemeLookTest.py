@@ -21,7 +21,7 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
-from VirtualDesktop import start_screen_and_bus  # noqa: E402
+from VirtualDesktop import start_screen_and_bus, stop_all  # noqa: E402
 
 PICTURES = ("mainwindow", "menu", "converter", "summary", "about", "update")
 
@@ -104,11 +104,7 @@ class Screen:
         start_screen_and_bus(self.processes)
 
     def stop(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                os.killpg(process.pid, signal.SIGTERM)
-        for process in reversed(self.processes):
-            process.wait()
+        stop_all(self.processes)
 
 
 def take_pictures(driver, folder, theme_settings, program_look=True):

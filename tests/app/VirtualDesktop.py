@@ -40,6 +40,15 @@ def start_screen_and_bus(processes):
     os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
 
 
+def stop_all(processes):
+    """Ends what a test started, the last started first, and waits for each."""
+    for process in reversed(processes):
+        if process.poll() is None:
+            os.killpg(process.pid, signal.SIGTERM)
+    for process in reversed(processes):
+        process.wait()
+
+
 class Desktop:
     """The virtual screen, the buses and the program, all started and ended by the test."""
 
@@ -101,9 +110,5 @@ class Desktop:
             return lines.read().split()
 
     def stop(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                os.killpg(process.pid, signal.SIGTERM)
-        for process in reversed(self.processes):
-            process.wait()
+        stop_all(self.processes)
         shutil.rmtree(self.work, ignore_errors=True)
