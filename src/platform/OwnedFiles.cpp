@@ -41,6 +41,13 @@ QString sharedFolder(const QString& first, const QString& second)
     return shared;
 }
 
+// A file or folder of `user` or root that no one else may write; a link is judged by itself.
+bool controlledBy(const QString& path, uid_t user)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && safelyOwned(status, user);
+}
+
 } // namespace
 
 std::optional<QByteArray> readOwnFileStart(const QString& path, qint64 maxBytes)
@@ -63,12 +70,6 @@ std::optional<QByteArray> readOwnFileStart(const QString& path, qint64 maxBytes)
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
-}
-
-bool controlledBy(const QString& path, uid_t user)
-{
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && safelyOwned(status, user);
 }
 
 bool companionControlledBy(const QString& companion, const QString& programFolder, uid_t user)

@@ -13,13 +13,10 @@ namespace zorvik {
 // shared folder); std::nullopt otherwise. The check is made on the opened file itself.
 std::optional<QByteArray> readOwnFileStart(const QString& path, qint64 maxBytes);
 
-// Whether `path` (a file or folder) belongs to `user` or to root and no one else may write it:
-// no group or other write permission. A symbolic link is judged by itself, never followed.
-bool controlledBy(const QString& path, uid_t user);
-
 // Whether a companion at `companion` is one that only `user` or root could have put there: it and
 // every folder from it up to the folder it shares with `programFolder`, and from there down to
-// `programFolder`, are controlledBy() them. Paths are taken as given (absolute, cleaned).
+// `programFolder`, belong to `user` or root with no group or other write permission; a symbolic
+// link is judged by itself, never followed. Paths are taken as given (absolute, cleaned).
 bool companionControlledBy(const QString& companion, const QString& programFolder, uid_t user);
 
 } // namespace zorvik
