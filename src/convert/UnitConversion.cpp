@@ -1,8 +1,5 @@
 #include "UnitConversion.h"
 
-#include "NumberFormat.h"
-#include "NumberParse.h"
-
 #include <QtGlobal>
 
 #include <algorithm>
@@ -58,18 +55,16 @@ const Conversion& conversionBetween(Field source, Field target)
     return conversion;
 }
 
-std::optional<QString> applyConversion(const Conversion& conversion, QStringView sourceText,
-                                       const QLocale& locale)
+std::optional<ConvertedValue> applyConversion(const Conversion& conversion, double input)
 {
-    const std::optional<double> input = parseDecimal(sourceText, locale);
-    if (!input || (conversion.reciprocal && *input == 0.0))
+    if (conversion.reciprocal && input == 0.0)
         return std::nullopt;
-    const double x = *input;
-    const double result = conversion.reciprocal ? conversion.factor / x : x * conversion.factor;
+    const double result =
+        conversion.reciprocal ? conversion.factor / input : input * conversion.factor;
     if (!std::isfinite(result))
         return std::nullopt;
-    return formatFixed(result, x > 1 ? conversion.decimalsAboveOne : conversion.decimalsOtherwise,
-                       locale);
+    return ConvertedValue{result,
+                          input > 1 ? conversion.decimalsAboveOne : conversion.decimalsOtherwise};
 }
 
 QString resetText(Field field, const QLocale& locale)

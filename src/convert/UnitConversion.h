@@ -42,10 +42,15 @@ struct Conversion {
 // pair is a programming error (an assertion).
 const Conversion& conversionBetween(Field source, Field target);
 
-// The target's new text for the source text, or nothing when the text is empty or not a number in
-// the locale's format, or when the result is not a finite number (division by zero included).
-std::optional<QString> applyConversion(const Conversion& conversion, QStringView sourceText,
-                                       const QLocale& locale = QLocale());
+// A converted value and the decimals it is shown with.
+struct ConvertedValue {
+    double value;
+    int decimals;
+};
+
+// The conversion of `input`, or nothing when the result is not a finite number (division by zero
+// included).
+std::optional<ConvertedValue> applyConversion(const Conversion& conversion, double input);
 
 // What a field shows after a reset: "1" on the left, and on the right what one unit of the left
 // neighbour converts to, written with the locale's decimal separator.

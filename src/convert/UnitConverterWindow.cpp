@@ -3,6 +3,8 @@
 #include "WindowLook.h"
 
 #include "MessageDialogs.h"
+#include "NumberFormat.h"
+#include "NumberParse.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -188,10 +190,11 @@ QLineEdit* UnitConverterWindow::edit(Field field) const
 
 void UnitConverterWindow::convertField(Field source, Field target)
 {
-    const std::optional<QString> result =
-        applyConversion(conversionBetween(source, target), edit(source)->text());
+    const std::optional<double> input = parseDecimal(edit(source)->text());
+    const std::optional<ConvertedValue> result =
+        input ? applyConversion(conversionBetween(source, target), *input) : std::nullopt;
     if (result)
-        edit(target)->setText(*result);
+        edit(target)->setText(formatFixed(result->value, result->decimals));
     else
         MessageDialogs::showPlain(QStringLiteral("Ungültige Eingabe oder Feld leer!"));
 }

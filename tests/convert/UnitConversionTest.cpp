@@ -1,10 +1,13 @@
 #include "UnitConversion.h"
+#include "NumberFormat.h"
 #include "TestMain.h"
 
 #include <QTest>
 
+using zorvik::formatFixed;
 using zorvik::convert::applyConversion;
 using zorvik::convert::conversionBetween;
+using zorvik::convert::ConvertedValue;
 using zorvik::convert::Field;
 using zorvik::convert::resetText;
 
@@ -16,9 +19,8 @@ class UnitConversionTest : public QObject {
 private Q_SLOTS:
     void convertsLikeTheTable_data();
     void convertsLikeTheTable();
-    void refusesWhatIsNoNumber_data();
-    void refusesWhatIsNoNumber();
-    void kilometresToMilesAndBackLoseALittle();
+    void refusesWhatIsNoFiniteNumber_data();
+    void refusesWhatIsNoFiniteNumber();
     void resetTextsShowOneUnit_data();
     void resetTextsShowOneUnit();
     void resetTextsFollowTheLocale();
@@ -28,104 +30,75 @@ void UnitConversionTest::convertsLikeTheTable_data()
 {
     QTest::addColumn<Field>("source");
     QTest::addColumn<Field>("target");
-    QTest::addColumn<QString>("input");
+    QTest::addColumn<double>("input");
     QTest::addColumn<QString>("expected");
 
-    // German locale throughout: decimal comma.
-    QTest::newRow("KW 100 > PS") << Field::Kilowatt << Field::Horsepower << "100"
-                                 << "136";
-    QTest::newRow("KW 0,5 > PS") << Field::Kilowatt << Field::Horsepower << "0,5"
-                                 << "0,68";
+    // Shown as the window shows it, in German: decimal comma.
+    QTest::newRow("KW 100 > PS") << Field::Kilowatt << Field::Horsepower << 100.0 << "136";
+    QTest::newRow("KW 0,5 > PS") << Field::Kilowatt << Field::Horsepower << 0.5 << "0,68";
     QTest::newRow("KW 1 > PS, exactly 1 is not above 1")
-        << Field::Kilowatt << Field::Horsepower << "1"
-        << "1,36";
-    QTest::newRow("KW 0 > PS") << Field::Kilowatt << Field::Horsepower << "0"
-                               << "0,00";
-    QTest::newRow("KW -5 > PS keeps the sign") << Field::Kilowatt << Field::Horsepower << "-5"
-                                               << "-6,80";
-    QTest::newRow("KW with blanks around it") << Field::Kilowatt << Field::Horsepower << "  100 "
-                                              << "136";
-    QTest::newRow("PS 150 < KW") << Field::Horsepower << Field::Kilowatt << "150"
-                                 << "110";
-    QTest::newRow("PS 1 < KW") << Field::Horsepower << Field::Kilowatt << "1"
-                               << "0,74";
-    QTest::newRow("Km 100 > Meilen") << Field::Kilometres << Field::Miles << "100"
-                                     << "62";
-    QTest::newRow("Km 1 > Meilen") << Field::Kilometres << Field::Miles << "1"
-                                   << "0,621";
-    QTest::newRow("Meilen 100 < Km") << Field::Miles << Field::Kilometres << "100"
-                                     << "160,93";
-    QTest::newRow("Liter 50 > Gallonen") << Field::Litres << Field::Gallons << "50"
-                                         << "13,0";
-    QTest::newRow("Liter 1 > Gallonen") << Field::Litres << Field::Gallons << "1"
-                                        << "0,26";
-    QTest::newRow("Gallonen 10 < Liter") << Field::Gallons << Field::Litres << "10"
-                                         << "37,9";
-    QTest::newRow("L/100Km 5 > MPG") << Field::LitresPer100Km << Field::MilesPerGallon << "5"
-                                     << "47,0";
-    QTest::newRow("L/100Km 0,5 > MPG") << Field::LitresPer100Km << Field::MilesPerGallon << "0,5"
-                                       << "470,428";
-    QTest::newRow("MPG 30 < L/100Km") << Field::MilesPerGallon << Field::LitresPer100Km << "30"
-                                      << "7,8";
-    QTest::newRow("Km 100 > Seemeile") << Field::KilometresAtSea << Field::NauticalMiles << "100"
-                                       << "54";
+        << Field::Kilowatt << Field::Horsepower << 1.0 << "1,36";
+    QTest::newRow("KW 0 > PS") << Field::Kilowatt << Field::Horsepower << 0.0 << "0,00";
+    QTest::newRow("KW -5 > PS keeps the sign")
+        << Field::Kilowatt << Field::Horsepower << -5.0 << "-6,80";
+    QTest::newRow("PS 150 < KW") << Field::Horsepower << Field::Kilowatt << 150.0 << "110";
+    QTest::newRow("PS 1 < KW") << Field::Horsepower << Field::Kilowatt << 1.0 << "0,74";
+    QTest::newRow("Km 100 > Meilen") << Field::Kilometres << Field::Miles << 100.0 << "62";
+    QTest::newRow("Km 1 > Meilen") << Field::Kilometres << Field::Miles << 1.0 << "0,621";
+    QTest::newRow("Meilen 100 < Km") << Field::Miles << Field::Kilometres << 100.0 << "160,93";
+    QTest::newRow("Liter 50 > Gallonen") << Field::Litres << Field::Gallons << 50.0 << "13,0";
+    QTest::newRow("Liter 1 > Gallonen") << Field::Litres << Field::Gallons << 1.0 << "0,26";
+    QTest::newRow("Gallonen 10 < Liter") << Field::Gallons << Field::Litres << 10.0 << "37,9";
+    QTest::newRow("L/100Km 5 > MPG")
+        << Field::LitresPer100Km << Field::MilesPerGallon << 5.0 << "47,0";
+    QTest::newRow("L/100Km 0,5 > MPG")
+        << Field::LitresPer100Km << Field::MilesPerGallon << 0.5 << "470,428";
+    QTest::newRow("MPG 30 < L/100Km")
+        << Field::MilesPerGallon << Field::LitresPer100Km << 30.0 << "7,8";
+    QTest::newRow("Km 100 > Seemeile")
+        << Field::KilometresAtSea << Field::NauticalMiles << 100.0 << "54";
     QTest::newRow("Km 1 > Seemeile rounds 0,54 up")
-        << Field::KilometresAtSea << Field::NauticalMiles << "1"
-        << "1";
+        << Field::KilometresAtSea << Field::NauticalMiles << 1.0 << "1";
     QTest::newRow("Seemeile 10 < Km, 18,5 rounds away from zero")
-        << Field::NauticalMiles << Field::KilometresAtSea << "10"
-        << "19";
+        << Field::NauticalMiles << Field::KilometresAtSea << 10.0 << "19";
 }
 
 void UnitConversionTest::convertsLikeTheTable()
 {
     QFETCH(Field, source);
     QFETCH(Field, target);
-    QFETCH(QString, input);
+    QFETCH(double, input);
     QFETCH(QString, expected);
 
-    const std::optional<QString> result = applyConversion(conversionBetween(source, target), input);
+    const std::optional<ConvertedValue> result =
+        applyConversion(conversionBetween(source, target), input);
     QVERIFY(result.has_value());
-    QCOMPARE(*result, expected);
+    QCOMPARE(formatFixed(result->value, result->decimals), expected);
 }
 
-void UnitConversionTest::refusesWhatIsNoNumber_data()
+void UnitConversionTest::refusesWhatIsNoFiniteNumber_data()
 {
     QTest::addColumn<Field>("source");
     QTest::addColumn<Field>("target");
-    QTest::addColumn<QString>("input");
+    QTest::addColumn<double>("input");
 
-    QTest::newRow("empty") << Field::Kilowatt << Field::Horsepower << "";
-    QTest::newRow("blanks only") << Field::Litres << Field::Gallons << "   ";
-    QTest::newRow("letters") << Field::Miles << Field::Kilometres << "zehn";
-    QTest::newRow("point where the locale writes a comma")
-        << Field::Kilometres << Field::Miles << "1.000";
     QTest::newRow("L/100Km 0 divides by zero")
-        << Field::LitresPer100Km << Field::MilesPerGallon << "0";
-    QTest::newRow("MPG 0 divides by zero")
-        << Field::MilesPerGallon << Field::LitresPer100Km << "0,0";
+        << Field::LitresPer100Km << Field::MilesPerGallon << 0.0;
+    QTest::newRow("MPG -0 divides by zero")
+        << Field::MilesPerGallon << Field::LitresPer100Km << -0.0;
     QTest::newRow("result beyond the double range")
-        << Field::Kilowatt << Field::Horsepower << "1,5e308";
+        << Field::Kilowatt << Field::Horsepower << 1.5e308;
     QTest::newRow("reciprocal beyond the double range")
-        << Field::MilesPerGallon << Field::LitresPer100Km << "1e-320";
+        << Field::MilesPerGallon << Field::LitresPer100Km << 1e-320;
 }
 
-void UnitConversionTest::refusesWhatIsNoNumber()
+void UnitConversionTest::refusesWhatIsNoFiniteNumber()
 {
     QFETCH(Field, source);
     QFETCH(Field, target);
-    QFETCH(QString, input);
+    QFETCH(double, input);
 
-    QCOMPARE(applyConversion(conversionBetween(source, target), input), std::nullopt);
-}
-
-void UnitConversionTest::kilometresToMilesAndBackLoseALittle()
-{
-    const auto miles = applyConversion(conversionBetween(Field::Kilometres, Field::Miles), u"100");
-    QCOMPARE(miles, QStringLiteral("62"));
-    const auto kilometres =
-        applyConversion(conversionBetween(Field::Miles, Field::Kilometres), *miles);
-    QCOMPARE(kilometres, QStringLiteral("99,78"));
+    QVERIFY(!applyConversion(conversionBetween(source, target), input).has_value());
 }
 
 void UnitConversionTest::resetTextsShowOneUnit_data()
@@ -158,10 +131,6 @@ void UnitConversionTest::resetTextsFollowTheLocale()
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     QCOMPARE(resetText(Field::MilesPerGallon, english), QStringLiteral("235.214"));
     QCOMPARE(resetText(Field::Kilowatt, english), QStringLiteral("1"));
-    // ... and so does the conversion: a comma is no separator there.
-    const auto& kwToPs = conversionBetween(Field::Kilowatt, Field::Horsepower);
-    QCOMPARE(applyConversion(kwToPs, u"0.5", english), QStringLiteral("0.68"));
-    QCOMPARE(applyConversion(kwToPs, u"0,5", english), std::nullopt);
 }
 
 ZORVIK_TEST_MAIN(UnitConversionTest)

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void arrowWritesItsConversionIntoItsTargetOnly_data();
     void arrowWritesItsConversionIntoItsTargetOnly();
     void everyArrowOfTheWindowHasARow();
+    void kilometresToMilesAndBackLoseALittle();
     void failureKeepsTheTargetAndTheWindow();
     void everyShowingAndResetRestoreTheStartTexts();
     void kilometreFieldTakesDigitKeysOnly();
@@ -151,6 +152,18 @@ void UnitConverterWindowTest::everyArrowOfTheWindowHasARow()
     QCOMPARE(arrowsInTheWindow, arrowsInTheTable);
 }
 
+void UnitConverterWindowTest::kilometresToMilesAndBackLoseALittle()
+{
+    UnitConverterWindow form;
+    form.show();
+    retype(control<QLineEdit>(&form, kKilometres), QStringLiteral("100"));
+    QTest::mouseClick(control<QPushButton>(&form, kToMilesButton), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>(&form, kMiles)->text(), QStringLiteral("62"));
+    // The miles shown are converted back, not the exact 62,1.
+    QTest::mouseClick(control<QPushButton>(&form, kToKilometresButton), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>(&form, kKilometres)->text(), QStringLiteral("99,78"));
+}
+
 void UnitConverterWindowTest::failureKeepsTheTargetAndTheWindow()
 {
     MessageRecorder messages;
@@ -168,6 +181,12 @@ void UnitConverterWindowTest::failureKeepsTheTargetAndTheWindow()
     QTest::mouseClick(control<QPushButton>(&form, kToGallonsButton), Qt::LeftButton);
     QCOMPARE(messages.requests.size(), 2);
     QCOMPARE(control<QLineEdit>(&form, kGallons)->text(), QStringLiteral("0,26"));
+
+    // A point where German writes a comma is no number here.
+    retype(control<QLineEdit>(&form, kMiles), QStringLiteral("1.000"));
+    QTest::mouseClick(control<QPushButton>(&form, kToKilometresButton), Qt::LeftButton);
+    QCOMPARE(messages.requests.size(), 3);
+    QCOMPARE(control<QLineEdit>(&form, kKilometres)->text(), QStringLiteral("1"));
     QVERIFY(form.isVisible());
 }
 

@@ -56,6 +56,7 @@ private Q_SLOTS:
             << QStringLiteral("1.000,5") << false << 0.0;
         QTest::newRow("separator alone") << QStringLiteral(",") << false << 0.0;
         QTest::newRow("empty") << QString() << false << 0.0;
+        QTest::newRow("blanks only") << QStringLiteral("   ") << false << 0.0;
         QTest::newRow("text") << QStringLiteral("abc") << false << 0.0;
         QTest::newRow("overflow") << QStringLiteral("1E999") << false << 0.0;
         QTest::newRow("infinity") << QStringLiteral("inf") << false << 0.0;
