@@ -1,5 +1,5 @@
 #include "TrustCheck.h"
-#include "MinisignKeys.h"
+#include "SigningKeys.h"
 #include "TestMain.h"
 
 #include <QFile>
@@ -9,6 +9,7 @@
 using zorvik::TrustCheck;
 using zorvik::TrustVerdict;
 using zorvik::testing::MinisignKeys;
+using zorvik::testing::SigningKeys;
 
 Q_DECLARE_METATYPE(TrustVerdict)
 Q_DECLARE_METATYPE(MinisignKeys::Form)
@@ -53,12 +54,8 @@ class TrustCheckTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(MinisignKeys::toolAvailable(), MinisignKeys::kToolMissing);
-        QVERIFY(m_folder.isValid());
-        m_ours = std::make_unique<MinisignKeys>(m_folder.path(), QStringLiteral("ours"));
-        m_theirs = std::make_unique<MinisignKeys>(m_folder.path(), QStringLiteral("theirs"));
-        QVERIFY(m_ours->ok());
-        QVERIFY(m_theirs->ok());
+        const QByteArray keysProblem = m_keys.make();
+        QVERIFY2(keysProblem.isEmpty(), keysProblem.constData());
     }
 
     void verdict_data()
@@ -107,23 +104,23 @@ private Q_SLOTS:
         const QString setup = folder.filePath(QStringLiteral("zorvik-setup.exe"));
         const QString signature = setup + QStringLiteral(".minisig");
         QVERIFY(writeFile(setup, QByteArray(5000, 'z') + "setup"));
-        QString key = m_ours->publicKey();
+        QString key = m_keys.maker().publicKey();
 
         switch (change) {
         case Change::SignedByOtherKey:
-            QVERIFY(m_theirs->sign(setup, form));
+            QVERIFY(m_keys.other().sign(setup, form));
             break;
         case Change::SignedForOtherName: {
             const QString other = folder.filePath(QStringLiteral("other-setup.exe"));
             QVERIFY(QFile::copy(setup, other));
-            QVERIFY(m_ours->sign(other, form, signature));
+            QVERIFY(m_keys.maker().sign(other, form, signature));
             break;
         }
         case Change::CommentWithoutName:
-            QVERIFY(m_ours->sign(setup, form, {}, QStringLiteral("release 4.1")));
+            QVERIFY(m_keys.maker().sign(setup, form, {}, QStringLiteral("release 4.1")));
             break;
         default:
-            QVERIFY(m_ours->sign(setup, form));
+            QVERIFY(m_keys.maker().sign(setup, form));
         }
 
         switch (change) {
@@ -174,10 +171,10 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString setup = folder.filePath(QStringLiteral("setup.zip"));
         QVERIFY(writeFile(setup, "zip"));
-        QVERIFY(m_ours->sign(setup));
+        QVERIFY(m_keys.maker().sign(setup));
         const QString signature = setup + QStringLiteral(".minisig");
         QVERIFY(writeFile(signature, readFile(signature).replace("\n", "\r\n")));
-        QCOMPARE(TrustCheck(m_ours->publicKey()).checkFile(setup, signature),
+        QCOMPARE(TrustCheck(m_keys.maker().publicKey()).checkFile(setup, signature),
                  TrustVerdict::Trusted);
     }
 
@@ -189,16 +186,14 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString setup = folder.filePath(QStringLiteral("setup.exe"));
         QVERIFY(writeFile(setup, "setup"));
-        QVERIFY(m_ours->sign(setup));
+        QVERIFY(m_keys.maker().sign(setup));
         QCOMPARE(TrustCheck(TrustCheck::builtInPublicKey())
                      .checkFile(setup, setup + QStringLiteral(".minisig")),
                  TrustVerdict::NoPublicKey);
     }
 
 private:
-    QTemporaryDir m_folder;
-    std::unique_ptr<MinisignKeys> m_ours;
-    std::unique_ptr<MinisignKeys> m_theirs;
+    SigningKeys m_keys;
 };
 
 ZORVIK_TEST_MAIN(TrustCheckTest)

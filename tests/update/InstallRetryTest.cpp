@@ -1,6 +1,6 @@
 #include "InstallRetry.h"
-#include "MinisignKeys.h"
 #include "NetworkUpdateServices.h"
+#include "SigningKeys.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 
@@ -8,8 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 using namespace zorvik;
 using namespace zorvik::testing;
@@ -37,12 +35,8 @@ class InstallRetryTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(MinisignKeys::toolAvailable(), MinisignKeys::kToolMissing);
-        QVERIFY(m_keyFolder.isValid());
-        m_makerKeys = std::make_unique<MinisignKeys>(m_keyFolder.path(), QStringLiteral("maker"));
-        m_otherKeys = std::make_unique<MinisignKeys>(m_keyFolder.path(), QStringLiteral("other"));
-        QVERIFY(m_makerKeys->ok());
-        QVERIFY(m_otherKeys->ok());
+        const QByteArray keysProblem = m_keys.make();
+        QVERIFY2(keysProblem.isEmpty(), keysProblem.constData());
     }
 
     void retry_data()
@@ -87,9 +81,9 @@ private Q_SLOTS:
         QVERIFY(staging.isValid());
         const QString package = staging.filePath(QStringLiteral("zorvik_4.0.1.0_amd64.deb"));
         QVERIFY(writeFile(package, setupBytes(5000)));
-        QVERIFY(m_makerKeys->signRelease(package, kVersions.offered));
+        QVERIFY(m_keys.maker().signRelease(package, kVersions.offered));
         NetworkUpdateServices services(QStringLiteral("127.0.0.1:1"));
-        const QString key = m_makerKeys->publicKey();
+        const QString key = m_keys.maker().publicKey();
         QCOMPARE(verifySetup(package, key, kVersions, services), SetupVerdict::Confirmed);
 
         makeChange(change, package);
@@ -124,14 +118,12 @@ private:
             return;
         case Change::SignedByOther:
             QVERIFY(QFile::remove(signature));
-            QVERIFY(m_otherKeys->signRelease(package, kVersions.offered));
+            QVERIFY(m_keys.other().signRelease(package, kVersions.offered));
             return;
         }
     }
 
-    QTemporaryDir m_keyFolder;
-    std::unique_ptr<MinisignKeys> m_makerKeys;
-    std::unique_ptr<MinisignKeys> m_otherKeys;
+    SigningKeys m_keys;
 };
 
 ZORVIK_TEST_MAIN(InstallRetryTest)

@@ -1,7 +1,7 @@
 #include "SetupLaunch.h"
-#include "MinisignKeys.h"
 #include "NetworkUpdateServices.h"
 #include "ShellRecorder.h"
+#include "SigningKeys.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 
@@ -44,12 +44,8 @@ class SetupLaunchTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(MinisignKeys::toolAvailable(), MinisignKeys::kToolMissing);
-        QVERIFY(m_keyFolder.isValid());
-        m_makerKeys = std::make_unique<MinisignKeys>(m_keyFolder.path(), QStringLiteral("maker"));
-        m_otherKeys = std::make_unique<MinisignKeys>(m_keyFolder.path(), QStringLiteral("other"));
-        QVERIFY(m_makerKeys->ok());
-        QVERIFY(m_otherKeys->ok());
+        const QByteArray keysProblem = m_keys.make();
+        QVERIFY2(keysProblem.isEmpty(), keysProblem.constData());
     }
 
     void init()
@@ -116,7 +112,7 @@ private Q_SLOTS:
         ShellRecorder shell;
         const QString path = publish(name, publication);
         const QString key =
-            publication == Publication::NoKey ? QString() : m_makerKeys->publicKey();
+            publication == Publication::NoKey ? QString() : m_keys.maker().publicKey();
 
         QCOMPARE(launchSetup(path, key, kVersions, m_services), launch);
 
@@ -140,7 +136,7 @@ private Q_SLOTS:
     {
         ShellRecorder shell;
         QCOMPARE(launchSetup(m_staging->filePath(QStringLiteral("gone.exe")),
-                             m_makerKeys->publicKey(), kVersions, m_services),
+                             m_keys.maker().publicKey(), kVersions, m_services),
                  SetupLaunch::Missing);
         QVERIFY(shell.started.isEmpty());
     }
@@ -151,7 +147,7 @@ private Q_SLOTS:
         shell.succeed = false;
         const QString path =
             publish(QStringLiteral("zorvik-setup.exe"), Publication::SignedPrehashed);
-        QCOMPARE(launchSetup(path, m_makerKeys->publicKey(), kVersions, m_services),
+        QCOMPARE(launchSetup(path, m_keys.maker().publicKey(), kVersions, m_services),
                  SetupLaunch::Refused);
         QCOMPARE(shell.started.size(), 1);
     }
@@ -173,7 +169,7 @@ private:
         if (!writeFile(signedFile, setup))
             qFatal("cannot write the file to sign");
         const MinisignKeys& signer =
-            publication == Publication::SignedByOtherKey ? *m_otherKeys : *m_makerKeys;
+            publication == Publication::SignedByOtherKey ? m_keys.other() : m_keys.maker();
         const auto form = publication == Publication::SignedLegacy ? MinisignKeys::Form::Legacy
                                                                    : MinisignKeys::Form::Prehashed;
         const bool signedFine =
@@ -195,10 +191,8 @@ private:
         return path;
     }
 
-    QTemporaryDir m_keyFolder;
+    SigningKeys m_keys;
     std::unique_ptr<QTemporaryDir> m_staging;
-    std::unique_ptr<MinisignKeys> m_makerKeys;
-    std::unique_ptr<MinisignKeys> m_otherKeys;
 };
 
 ZORVIK_TEST_MAIN(SetupLaunchTest)

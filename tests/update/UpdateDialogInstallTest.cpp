@@ -1,10 +1,10 @@
 #include "Controls.h"
 #include "GuiTestMain.h"
 #include "MessageRecorder.h"
-#include "MinisignKeys.h"
 #include "PackageInstallReport.h"
 #include "PrivateSystemBus.h"
 #include "ShellRecorder.h"
+#include "SigningKeys.h"
 #include "UpdateDialogControls.h"
 #include "UpdateDialogFixture.h"
 #include "UserGroups.h"
@@ -72,12 +72,10 @@ class UpdateDialogInstallTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(MinisignKeys::toolAvailable(), MinisignKeys::kToolMissing);
         // Before anything opens the system bus: no test may reach the machine's own.
         QVERIFY(m_bus.start());
-        QVERIFY(m_keyFolder.isValid());
-        m_makerKeys = std::make_unique<MinisignKeys>(m_keyFolder.path(), QStringLiteral("maker"));
-        QVERIFY(m_makerKeys->ok());
+        const QByteArray keysProblem = m_keys.make();
+        QVERIFY2(keysProblem.isEmpty(), keysProblem.constData());
         m_fixture.startServer();
     }
 
@@ -390,20 +388,19 @@ private:
         QTemporaryDir source;
         const QString signedFile = source.filePath(kPackageName);
         if (!writeFile(signedFile, package) ||
-            !m_makerKeys->signRelease(signedFile, QStringLiteral("4.0.1.0")))
+            !m_keys.maker().signRelease(signedFile, QStringLiteral("4.0.1.0")))
             qFatal("cannot sign the package");
         m_fixture.serveNewerRelease(kPackageName, HttpResponse::ok(package));
         m_fixture.server->setResponse(
             "GET", kDownloadPath + kPackageName.toUtf8() + ".minisig",
             HttpResponse::ok(readFile(signedFile + QStringLiteral(".minisig"))));
-        m_fixture.dialog->trustSetupSigningKeyForTest(m_makerKeys->publicKey());
+        m_fixture.dialog->trustSetupSigningKeyForTest(m_keys.maker().publicKey());
         return stagingPath(kPackageName);
     }
 
     PrivateSystemBus m_bus;
     UpdateDialogFixture m_fixture;
-    QTemporaryDir m_keyFolder;
-    std::unique_ptr<MinisignKeys> m_makerKeys;
+    SigningKeys m_keys;
     QString m_packagePath;
 };
 

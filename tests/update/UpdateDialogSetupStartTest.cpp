@@ -1,8 +1,8 @@
 #include "Controls.h"
 #include "GuiTestMain.h"
 #include "MessageRecorder.h"
-#include "MinisignKeys.h"
 #include "ShellRecorder.h"
+#include "SigningKeys.h"
 #include "UpdateDialogFixture.h"
 
 #include <QSignalSpy>
@@ -34,10 +34,8 @@ class UpdateDialogSetupStartTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(MinisignKeys::toolAvailable(), MinisignKeys::kToolMissing);
-        QVERIFY(m_keyFolder.isValid());
-        m_makerKeys = std::make_unique<MinisignKeys>(m_keyFolder.path(), QStringLiteral("maker"));
-        QVERIFY(m_makerKeys->ok());
+        const QByteArray keysProblem = m_keys.make();
+        QVERIFY2(keysProblem.isEmpty(), keysProblem.constData());
         m_fixture.startServer();
     }
 
@@ -155,7 +153,7 @@ private:
         const QByteArray setup = setupBytes(5000);
         QTemporaryDir source;
         const QString signedFile = source.filePath(name);
-        if (!writeFile(signedFile, setup) || !m_makerKeys->signRelease(signedFile, signedVersion))
+        if (!writeFile(signedFile, setup) || !m_keys.maker().signRelease(signedFile, signedVersion))
             qFatal("cannot sign the setup");
 
         m_fixture.serveNewerRelease(name, HttpResponse::ok(setup));
@@ -163,7 +161,7 @@ private:
             m_fixture.server->setResponse(
                 "GET", kDownloadPath + name.toUtf8() + ".minisig",
                 HttpResponse::ok(readFile(signedFile + QStringLiteral(".minisig"))));
-        m_fixture.dialog->trustSetupSigningKeyForTest(m_makerKeys->publicKey());
+        m_fixture.dialog->trustSetupSigningKeyForTest(m_keys.maker().publicKey());
 
         const QString path = stagingPath(name);
         m_cleanupFiles << path << path + QStringLiteral(".minisig");
@@ -171,8 +169,7 @@ private:
     }
 
     UpdateDialogFixture m_fixture;
-    QTemporaryDir m_keyFolder;
-    std::unique_ptr<MinisignKeys> m_makerKeys;
+    SigningKeys m_keys;
     QStringList m_cleanupFiles;
 };
 
