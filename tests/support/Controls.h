@@ -11,7 +11,8 @@
 namespace zorvik::testing {
 
 // A control's design name, the object name its window gives it. The headers beside this one
-// (MainWindowControls.h, ...) name each window's controls once, by what they are.
+// (MainWindowControls.h, ...) name each window's controls once, by what they are; `control` takes
+// no plain string, so a design name written into a test does not compile.
 using ControlName = QLatin1StringView;
 
 } // namespace zorvik::testing
@@ -35,16 +36,6 @@ template <typename Control> Control* control(const QObject* window, ControlName 
 template <typename Control> Control* control(const QObject& window, ControlName objectName)
 {
     return control<Control>(&window, objectName);
-}
-
-template <typename Control> Control* control(const QObject* window, const char* objectName)
-{
-    return control<Control>(window, ControlName(objectName));
-}
-
-template <typename Control> Control* control(const QObject& window, const char* objectName)
-{
-    return control<Control>(&window, ControlName(objectName));
 }
 
 // Replaces a field's text as a user does: selects all of it, deletes it and types the new text.
