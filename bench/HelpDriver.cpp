@@ -8,7 +8,8 @@
 #include "ErrorHandlingApplication.h"
 #include "HelpWindowControls.h"
 #include "MainWindow.h"
-#include "WindowLook.h"
+#include "PaintingThreads.h"
+#include "ProgramLook.h"
 
 #include <QKeyEvent>
 #include <QTextBrowser>
@@ -59,8 +60,11 @@ private:
 
 int main(int argc, char** argv)
 {
+    // Set up as the program sets itself up.
+    zorvik::declineDesktopLook();
     zorvik::ErrorHandlingApplication app(argc, argv);
-    QApplication::setFont(zorvik::pixelFont(11));
+    zorvik::applyProgramLook();
+    zorvik::limitPaintingThreads();
     zorvik::MainWindow mainWindow;
     std::unique_ptr<PaintWatch> watch;
     QObject::connect(

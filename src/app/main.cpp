@@ -4,6 +4,7 @@
 #include "ErrorHandlingApplication.h"
 #include "GermanQtTranslations.h"
 #include "MainWindow.h"
+#include "PaintingThreads.h"
 #include "PrintModuleDialog.h"
 #include "ProgramLook.h"
 #include "UnitConverterWindow.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
     zorvik::declineDesktopLook();
     zorvik::ErrorHandlingApplication app(argc, argv);
     zorvik::applyProgramLook();
+    zorvik::limitPaintingThreads();
     // The desktop matches the windows to the menu entry of that name (on X11 by the window class,
     // which is the program's name, as the entry's StartupWMClass says).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zorvik::build::kAppId));

@@ -155,16 +155,18 @@ void AboutBoxTest::okAndEnterCloseTheBox()
 void AboutBoxTest::programIconComesInEveryRenderedSize()
 {
     // The sizes are built into the program, for its windows and the logo; a size between them is
-    // scaled from the next larger one.
+    // scaled from the next larger one. The windows offer no more than 128: the 256 is the icon
+    // theme's alone.
     const QIcon icon = zorvik::programIcon();
     const QList<QSize> sizes = icon.availableSizes();
-    for (int size : {16, 22, 24, 32, 40, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 40, 48, 64, 128}) {
         QCOMPARE(sizes.contains(QSize(size, size)), size != 40);
         const QImage picture = icon.pixmap(size).toImage();
         QCOMPARE(picture.size(), QSize(size, size));
         // The car and the coin fill the middle.
         QCOMPARE(qAlpha(picture.pixel(size / 2, size / 2)), 255);
     }
+    QCOMPARE(sizes.last(), QSize(128, 128));
 }
 
 ZORVIK_GUI_TEST_MAIN(AboutBoxTest)
