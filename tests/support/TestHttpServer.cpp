@@ -243,6 +243,8 @@ void TestHttpServer::respond(Connection& connection, const HttpRequest& request)
         return;
     }
     connection.pacer = std::make_unique<QTimer>();
+    // A coarse timer may fire up to 5 % early; the tests count on every pause having passed.
+    connection.pacer->setTimerType(Qt::PreciseTimer);
     connection.pacer->setInterval(response.piecePause);
     QObject::connect(connection.pacer.get(), &QTimer::timeout, connection.pacer.get(),
                      [this, &connection] { sendNextPiece(connection); });
