@@ -77,11 +77,13 @@ measure() {
 
 start_zorvik() { measure start.zorvik "$tools/ProcessClock" map $width $height "$bin/zorvik"; }
 start_bare() { measure start.bare "$tools/ProcessClock" map $width $height "$tools/BareWindow"; }
-check_checkup() {
+# run_checkup NAME CHECKER: one run of CHECKER into the samples of NAME; it must leave its answer.
+run_checkup() {
   rm -f "$TMPDIR/zorvik.dat"
-  measure check.checkup "$tools/ProcessClock" run "$bin/checkup" zorvik true
-  [ -s "$TMPDIR/zorvik.dat" ] || { echo "bench: checkup left no answer" >&2; exit 1; }
+  measure "$1" "$tools/ProcessClock" run "$2" zorvik true
+  [ -s "$TMPDIR/zorvik.dat" ] || { echo "bench: $2 left no answer" >&2; exit 1; }
 }
+check_checkup() { run_checkup check.checkup "$bin/checkup"; }
 check_curl() {
   measure check.curl "$tools/ProcessClock" run "${curl_common[@]}" -o "$TMPDIR/answer" \
     -H 'Accept: text/html, */*' -A 'Mozilla/3.0 (compatible; Indy Library)' \
@@ -97,16 +99,8 @@ download_curl() {
 before=${ZORVIK_BENCH_BEFORE:-}
 start_before() { measure start.before "$tools/ProcessClock" map $width $height "$before/build/bench/bin/zorvik"; }
 start_after() { measure start.after "$tools/ProcessClock" map $width $height "$bin/zorvik"; }
-check_before() {
-  rm -f "$TMPDIR/zorvik.dat"
-  measure check.before "$tools/ProcessClock" run "$before/build/bench/bin/checkup" zorvik true
-  [ -s "$TMPDIR/zorvik.dat" ] || { echo "bench: the earlier checkup left no answer" >&2; exit 1; }
-}
-check_after() {
-  rm -f "$TMPDIR/zorvik.dat"
-  measure check.after "$tools/ProcessClock" run "$bin/checkup" zorvik true
-  [ -s "$TMPDIR/zorvik.dat" ] || { echo "bench: checkup left no answer" >&2; exit 1; }
-}
+check_before() { run_checkup check.before "$before/build/bench/bin/checkup"; }
+check_after() { run_checkup check.after "$bin/checkup"; }
 download_before() {
   measure download.before "$before/build/bench/bench/DownloadDriver" "$setup_url" "$TMPDIR/setup.bin" full
 }
