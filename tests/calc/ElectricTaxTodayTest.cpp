@@ -18,22 +18,17 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("todayCents");
         QTest::addColumn<QStringList>("lines");
 
+        // A car first registered in March 2022 is exempt up to the day before March 2032's
+        // anniversary: the same lines from its registration to the month the exemption ends.
+        const QStringList exemptUntilMarch2032{
+            QStringLiteral("Heute: 0 €, steuerfrei nach § 3d KraftStG (Steuerbefreiung bis zum "
+                           "Tag vor dem zehnten Jahrestag der Erstzulassung im März 2032)."),
+            QStringLiteral("Nach Ende der Steuerbefreiung, ab dem Jahrestag der Erstzulassung im "
+                           "März 2032: 68,27 € im Jahr, zu zahlen 68 €.")};
         QTest::newRow("exempt for ten years")
-            << 3 << 2022 << QDate(2026, 12, 18) << true << qint64(0)
-            << QStringList{QStringLiteral("Heute: 0 €, steuerfrei nach § 3d KraftStG "
-                                          "(Steuerbefreiung bis zum Tag vor dem zehnten Jahrestag "
-                                          "der Erstzulassung im März 2032)."),
-                           QStringLiteral("Nach Ende der Steuerbefreiung, ab dem Jahrestag der "
-                                          "Erstzulassung im März 2032: 68,27 € im Jahr, zu "
-                                          "zahlen 68 €.")};
+            << 3 << 2022 << QDate(2026, 12, 18) << true << qint64(0) << exemptUntilMarch2032;
         QTest::newRow("in the month the exemption ends")
-            << 3 << 2022 << QDate(2032, 3, 31) << true << qint64(0)
-            << QStringList{QStringLiteral("Heute: 0 €, steuerfrei nach § 3d KraftStG "
-                                          "(Steuerbefreiung bis zum Tag vor dem zehnten Jahrestag "
-                                          "der Erstzulassung im März 2032)."),
-                           QStringLiteral("Nach Ende der Steuerbefreiung, ab dem Jahrestag der "
-                                          "Erstzulassung im März 2032: 68,27 € im Jahr, zu "
-                                          "zahlen 68 €.")};
+            << 3 << 2022 << QDate(2032, 3, 31) << true << qint64(0) << exemptUntilMarch2032;
         QTest::newRow("exemption ended")
             << 3 << 2014 << QDate(2026, 12, 18) << false << qint64(6827)
             << QStringList{QStringLiteral("Heute: 68,27 € im Jahr, zu zahlen 68 €; die "
